@@ -1,0 +1,154 @@
+#include "core/Game.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kMoveError = "### Error at move(): tgt =%d i=%d";
+constexpr const char* kSwapError = "error! swap()\n 番号 %d の駒が見つかりません。";
+constexpr const char* kEmptyCellError = "空きの番号(emp)が正しくありません。";
+constexpr const char* kShuffleMemo = "駒をランダムに入替えています。";
+constexpr const char* kMovesPrefix = "移動 :";
+
+}  // namespace
+
+Game::Game(MainWindowOps& w, Platform& s) : win(w), sys(s) {}
+
+void Game::init_board()
+{
+    org_y = 48;
+    org_x = 8;
+    cell_h = 40;
+    cell_w = 40;
+    koma_btn[0] = nullptr;
+    for (int k = 1; k <= 15; ++k) koma_btn[k] = win.tile_button(k);
+    for (int i = 0; i < 15; ++i) board[i] = i + 1;
+    mu = 15;
+    board[15] = 0;
+    move_count = 0;
+    sys.seed_random(sys.wall_clock_seconds());
+    scrambled = false;
+    start_sec = static_cast<int32_t>(sys.tick_seconds());
+}
+
+void Game::place_tiles()
+{
+    for (int i = 0; i < 16; ++i) {
+        if (board[i] == 0) continue;
+        TileButton* b = koma_btn[board[i]];
+        b->set_top(cell_top(i));
+        b->set_left(cell_left(i));
+        b->update();
+    }
+}
+
+void Game::frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us)
+{
+    if (vertical)
+        b->set_top(pos);
+    else
+        b->set_left(pos);
+    b->update();
+    if (frame_pacing) {
+        // Deadlines, not fixed sleeps: a slow repaint eats into its own
+        // display time instead of adding to the slide.
+        deadline_us += kFrameDisplayMs * 1000;
+        sys.sleep_until_us(deadline_us);
+    }
+}
+
+void Game::move(int i, int tgt)
+{
+    const int s = anim_step;
+    if (tgt < 1 || tgt > 15 || i < 0 || i > 15) {
+        std::snprintf(msg_buf, sizeof msg_buf, kMoveError, tgt, i);
+        win.show_message(msg_buf);
+        return;
+    }
+    TileButton* b = koma_btn[tgt];
+
+    if (s == 0) {
+        b->set_top(cell_top(mu));
+        b->set_left(cell_left(mu));
+    } else {
+        uint64_t deadline = frame_pacing ? sys.monotonic_us() : 0;
+        const bool vertical = i % 4 == mu % 4;
+        const int from = vertical ? i / 4 : i % 4;
+        const int to = vertical ? mu / 4 : mu % 4;
+        const int pitch = vertical ? cell_h : cell_w;
+        const int origin = vertical ? org_y : org_x;
+        const int end = to * pitch;
+        if (from < to) {
+            for (int p = from * pitch; p <= end; p += s) frame(b, vertical, origin + p, deadline);
+        } else {
+            for (int p = from * pitch; p >= end; p -= s) frame(b, vertical, origin + p, deadline);
+        }
+    }
+
+    board[mu] = tgt;
+    board[i] = 0;
+    mu = i;
+    ++move_count;
+    win.set_status_text(0, kMovesPrefix + std::to_string(move_count));
+}
+
+void Game::swap(int n)
+{
+    for (int k = 1; k <= 15; ++k) {
+        if (koma_btn[k] && koma_btn[k]->Tag == board[n]) {
+            move(n, k);
+            return;
+        }
+    }
+    std::snprintf(msg_buf, sizeof msg_buf, kSwapError, n);
+    win.show_message(msg_buf);
+}
+
+bool Game::is_solved() const
+{
+    for (int k = 1; k <= 15; ++k)
+        if (board[k - 1] != koma_btn[k]->Tag) return false;
+    return true;
+}
+
+void Game::shuffle()
+{
+    if (board[mu] != 0) {
+        win.show_message(kEmptyCellError);
+        return;
+    }
+    const int saved_step = anim_step.exchange(0);
+    win.set_memo(kShuffleMemo);
+    move_count = 0;
+
+    // Direction codes: 0 up, 1 right, 2 left, 3 down (opposites add up to 3).
+    // Starting from "down" makes the first accepted step never "up".
+    int last = 3;
+    do {
+        const int r = sys.random() % 4;
+        const int row = mu / 4;
+        const int col = mu % 4;
+        const bool at_border = (r == 0 && row == 0) || (r == 1 && col == 3) ||
+                               (r == 2 && col == 0) || (r == 3 && row == 3);
+        if (at_border || r == 3 - last) continue;
+        static constexpr int kOffset[4] = {-4, +1, -1, +4};
+        swap(mu + kOffset[r]);
+        last = r;
+    } while (move_count < shuffle_count && !stop_req);
+
+    anim_step = saved_step;
+    scrambled = true;
+    move_count = 0;
+    win.set_status_text(0, std::string(kMovesPrefix) + "0");
+    start_sec = static_cast<int32_t>(sys.tick_seconds());
+}
+
+void Game::new_arrangement()
+{
+    init_board();
+    place_tiles();
+    win.set_cursor(Cursor::crHourGlass);
+    shuffle();
+    win.set_cursor(Cursor::crDefault);
+    start_sec = static_cast<int32_t>(sys.tick_seconds());
+}

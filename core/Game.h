@@ -1,0 +1,79 @@
+#pragma once
+// The one board of the game with its options, counters and flags, and the
+// only ways in which the board changes: move/swap (a slide) and shuffle (a new
+// random arrangement). The main form owns one Game; the solver's worker uses
+// the same one. Everything visible goes through MainWindowOps.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "core/MainWindowOps.h"
+#include "platform/Platform.h"
+
+enum Mode : int { MODE_DEMO = 1, MODE_AUTO = 2, MODE_HAND = 3 };
+
+class Game {
+public:
+    // Each frame of a slide stays on screen this long, so that a slide is seen
+    // as a slide even though a repaint takes only a fraction of a millisecond.
+    static constexpr int kFrameDisplayMs = 8;
+
+    Game(MainWindowOps& win, Platform& sys);
+
+    // Board model.
+    void init_board();
+    void place_tiles();
+    void move(int i, int tgt);
+    void swap(int n);
+    bool is_solved() const;
+
+    // Random arrangement.
+    void shuffle();
+    void new_arrangement();
+
+    int cell_left(int i) const { return org_x + (i % 4) * cell_w; }
+    int cell_top(int i) const { return org_y + (i / 4) * cell_h; }
+
+    MainWindowOps& win;
+    Platform& sys;
+
+    // Geometry, written by init_board.
+    int org_x = 8;
+    int org_y = 48;
+    int cell_h = 40;
+    int cell_w = 40;
+
+    // The board has one writer at a time: the UI thread while no solver run
+    // is active, the worker during a run; the hand-over is a synchronised call.
+    std::array<int, 16> board{};
+    int mu = 15;
+    int move_count = 0;
+    std::array<TileButton*, 16> koma_btn{};
+
+    // Options and flags, read by the worker while the UI thread may write them.
+    std::atomic<int> anim_step{2};
+    std::atomic<int> shuffle_count{100};
+    std::atomic<int> demo_count{10};
+    std::atomic<bool> sound_on{true};
+    bool step_on = false;  // never changed; only marks a disabled menu item
+    std::atomic<int> mode{MODE_HAND};
+    std::atomic<bool> scrambled{false};
+    std::atomic<bool> stop_req{false};
+
+    // Counters.
+    std::atomic<int32_t> start_sec{0};
+    int32_t now_sec = 0;
+    std::atomic<int32_t> mem_used{0};
+
+    // Off, every frame is drawn at once (tests, the headless solver, and
+    // winding down at exit).
+    std::atomic<bool> frame_pacing{true};
+
+    // Shared text buffer of the solver routines' messages.
+    char msg_buf[256] = {};
+
+private:
+    void frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us);
+};

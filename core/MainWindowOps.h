@@ -1,0 +1,63 @@
+#pragma once
+// The few operations of the main window that the game logic uses. The Qt main
+// form implements them; tests use a recording double; the headless solver a
+// window that only prints its messages.
+//
+// Every operation may be called from the solver's worker thread. An
+// implementation must then carry it out on the UI thread and return only when
+// it is done, except post_memo, which only reports progress.
+
+#include <functional>
+#include <string>
+
+// Flags and answers of message_box, with the values the game has always used.
+enum MessageBoxFlags : unsigned {
+    MB_OK = 0x00,
+    MB_YESNO = 0x04,
+    MB_ICONINFORMATION = 0x40,
+};
+enum MessageBoxAnswer : int {
+    IDOK = 1,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+enum class Cursor { crDefault, crHourGlass };
+
+// One tile button (SB1 ... SB15). Tag is its tile number.
+class TileButton {
+public:
+    explicit TileButton(int tag) : Tag(tag) {}
+    virtual ~TileButton() = default;
+    TileButton(const TileButton&) = delete;
+    TileButton& operator=(const TileButton&) = delete;
+
+    virtual void set_top(int top) = 0;
+    virtual void set_left(int left) = 0;
+    virtual void update() = 0;  // repaint now
+
+    const int Tag;
+};
+
+class MainWindowOps {
+public:
+    virtual ~MainWindowOps() = default;
+
+    // The button of tile k (SBk), k from 1 to 15.
+    virtual TileButton* tile_button(int k) = 0;
+
+    virtual void set_status_text(int panel, const std::string& text) = 0;
+    virtual void set_memo(const std::string& text) = 0;
+    // A progress text: it may be shown later than asked, and a newer one may
+    // replace it before it is shown. The caller does not wait for it.
+    virtual void post_memo(const std::string& text) { set_memo(text); }
+    virtual void set_label(const std::string& caption) = 0;  // LbMem
+    virtual void show_message(const std::string& text) = 0;  // modal, OK only
+    // A modal box with caption, text and MessageBoxFlags; returns a MessageBoxAnswer.
+    virtual int message_box(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    virtual void set_cursor(Cursor cursor) = 0;
+    virtual void flash() = 0;  // draw the user's attention to the main window
+
+    // Runs fn on the UI thread and returns when it has finished.
+    virtual void synchronize(const std::function<void()>& fn) { fn(); }
+};

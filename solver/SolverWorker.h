@@ -1,0 +1,44 @@
+#pragma once
+// What every solver routine receives first: the game it works on and the
+// search's bookkeeping. The game's worker thread (TAutoThread) is one; the
+// headless solver uses a plain SolverWorker with no thread of its own.
+
+#include <cstddef>
+#include <functional>
+
+#include "core/Game.h"
+
+class SolverWorker {
+public:
+    explicit SolverWorker(Game& g) : game(g) {}
+    virtual ~SolverWorker() = default;
+    SolverWorker(const SolverWorker&) = delete;
+    SolverWorker& operator=(const SolverWorker&) = delete;
+
+    Game& game;
+
+    // Set by the breadth-first search at its start.
+    bool mem_fail = false;
+    int node_size = 20;
+
+    // Allocates one search node's memory; nullptr means the allocation
+    // failed. Tests replace it to make a chosen allocation fail.
+    std::function<void*(std::size_t)> allocate_node;
+    std::function<void(void*)> free_node;
+
+    // Order in which mu_move tries the four directions in the current pass.
+    int perm[4] = {0, 1, 2, 3};
+};
+
+// Empty-cell routing.
+int permute(SolverWorker& w, int val);
+int mu_move(SolverWorker& w, int n, int koma);
+
+// Phase 1: tiles 1 to 8 into the top two rows.
+bool auto_phase1(SolverWorker& w);
+int move1_3(SolverWorker& w, int koma, int n, int dx, int dy);
+int move4(SolverWorker& w, int koma, int n, int dx, int dy);
+int move8(SolverWorker& w, int koma, int n, int dx, int dy);
+
+// Phase 2: breadth-first search over the lower two rows, then the replay.
+bool auto_phase2(SolverWorker& w);

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Game.h"
+#include "support/FakePlatform.h"
+#include "support/RecordingWindow.h"
+
+namespace {
+
+struct ShuffleTest : ::testing::Test {
+    RecordingWindow win;
+    FakePlatform sys;
+    Game game{win, sys};
+
+    void SetUp() override
+    {
+        game.frame_pacing = false;
+        game.init_board();
+        game.place_tiles();
+        win.clear();
+    }
+    bool valid_permutation() const
+    {
+        std::set<int> seen(game.board.begin(), game.board.end());
+        return seen.size() == 16 && *seen.begin() == 0 && *seen.rbegin() == 15 && game.board[game.mu] == 0;
+    }
+};
+
+TEST_F(ShuffleTest, FirstMoveFromTheSolvedOrderIsAlwaysTheEmptyCellGoingLeft)
+{
+    // Up is refused as the reverse of the starting "down", right and down by
+    // the border; only the fourth draw moves.
+    sys.script = {0, 1, 3, 2};
+    game.shuffle_count = 1;
+    game.shuffle();
+    EXPECT_EQ(sys.draws, 4);
+    EXPECT_EQ(game.board[14], 0);
+    EXPECT_EQ(game.board[15], 15);
+    EXPECT_EQ(win.lines_with_prefix("SB").front(), "SB15.Top=168");
+}
+
+TEST_F(ShuffleTest, ReversingTheLastStepIsRefused)
+{
+    // left, then right (the reverse: refused), then up.
+    sys.script = {2, 1, 0};
+    game.shuffle_count = 2;
+    game.shuffle();
+    EXPECT_EQ(sys.draws, 3);
+    EXPECT_EQ(game.mu, 10);
+    EXPECT_EQ(game.board[14], 11);
+    EXPECT_EQ(game.board[15], 15);
+}
+
+TEST_F(ShuffleTest, MakesExactlyShuffleCountMovesThenResetsTheCount)
+{
+    for (int count : {25, 50, 100, 300, 500}) {
+        SCOPED_TRACE(count);
+        win.clear();
+        game.shuffle_count = count;
+        sys.seconds = 7000 + count;
+        game.shuffle();
+        const auto panel = win.lines_with_prefix("Panel0=");
+        ASSERT_EQ(panel.size(), static_cast<size_t>(count) + 1);
+        EXPECT_EQ(panel[count - 1], "Panel0=移動 :" + std::to_string(count));
+        EXPECT_EQ(panel.back(), "Panel0=移動 :0");
+        EXPECT_EQ(game.move_count, 0);
+        EXPECT_TRUE(game.scrambled);
+        EXPECT_EQ(game.start_sec, 7000 + count);
+        EXPECT_EQ(win.memo, "駒をランダムに入替えています。");
+        EXPECT_TRUE(win.lines_with_prefix("SB").size() == 2u * count) << "every move is a jump";
+        EXPECT_TRUE(valid_permutation());
+    }
+}
+
+TEST_F(ShuffleTest, StopRequestedBeforehandAllowsOneDrawAndStillRunsTheEndSteps)
+{
+    for (int first_draw : {2, 1}) {  // a draw that moves, and one that is refused
+        SCOPED_TRACE(first_draw);
+        game.init_board();
+        win.clear();
+        sys.draws = 0;
+        sys.script = {first_draw};
+        game.stop_req = true;
+        game.anim_step = 4;
+        game.shuffle();
+        EXPECT_EQ(sys.draws, 1);
+        EXPECT_EQ(win.lines_with_prefix("SB").size(), first_draw == 2 ? 2u : 0u);
+        EXPECT_EQ(game.anim_step, 4);
+        EXPECT_TRUE(game.scrambled);
+        EXPECT_EQ(game.move_count, 0);
+        EXPECT_EQ(win.panel0, "移動 :0");
+    }
+}
+
+TEST_F(ShuffleTest, StopDuringTheWalkEndsItAfterTheCurrentDraw)
+{
+    win.on_record = [&](const std::string& l) {
+        if (l == "Panel0=移動 :7") game.stop_req = true;
+    };
+    game.shuffle();
+    EXPECT_EQ(win.lines_with_prefix("Panel0=").size(), 8u);
+    EXPECT_EQ(win.panel0, "移動 :0");
+    EXPECT_TRUE(game.scrambled);
+}
+
+TEST_F(ShuffleTest, RestoresTheAnimationStep)
+{
+    for (int step : {0, 1, 2, 4, 8}) {
+        game.anim_step = step;
+        game.shuffle_count = 25;
+        game.shuffle();
+        EXPECT_EQ(game.anim_step, step);
+    }
+}
+
+TEST_F(ShuffleTest, MisplacedEmptyCellIsReportedAndNothingChanges)
+{
+    game.mu = 3;  // board[3] holds tile 4
+    game.anim_step = 8;
+    game.start_sec = 42;
+    game.shuffle();
+    EXPECT_EQ(win.log(), std::vector<std::string>{"ShowMessage=空きの番号(emp)が正しくありません。"});
+    EXPECT_EQ(game.anim_step, 8);
+    EXPECT_FALSE(game.scrambled);
+    EXPECT_EQ(game.start_sec, 42);
+    EXPECT_TRUE(game.is_solved());
+}
+
+TEST_F(ShuffleTest, NewArrangementShufflesFromTheSolvedOrderUnderTheHourglass)
+{
+    game.anim_step = 0;
+    game.swap(14);
+    game.swap(10);
+    win.clear();
+    game.new_arrangement();
+    const auto log = win.log();
+    const auto cursors = win.lines_with_prefix("Cursor=");
+    EXPECT_EQ(cursors, (std::vector<std::string>{"Cursor=crHourGlass", "Cursor=crDefault"}));
+    // The buttons are put back in the solved layout before the walk starts.
+    EXPECT_EQ(log[0], "SB1.Top=48");
+    EXPECT_EQ(log[45], "Cursor=crHourGlass");
+    EXPECT_EQ(log.back(), "Cursor=crDefault");
+    EXPECT_EQ(win.cursor, Cursor::crDefault);
+    EXPECT_TRUE(game.scrambled);
+    EXPECT_EQ(game.move_count, 0);
+    EXPECT_EQ(win.memo, "駒をランダムに入替えています。");
+    EXPECT_EQ(sys.seeds_seen, 2);
+    EXPECT_TRUE(valid_permutation());
+    for (int k = 1; k <= 15; ++k) {
+        int cell = 0;
+        while (game.board[cell] != k) ++cell;
+        EXPECT_EQ(win.tops[k], game.cell_top(cell));
+        EXPECT_EQ(win.lefts[k], game.cell_left(cell));
+    }
+}
+
+}  // namespace

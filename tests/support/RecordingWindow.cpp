@@ -1,0 +1,127 @@
+#include "support/RecordingWindow.h"
+
+class RecordingWindow::Button : public TileButton {
+public:
+    Button(RecordingWindow& w, int tag) : TileButton(tag), w_(w) {}
+    void set_top(int top) override
+    {
+        w_.tops[Tag] = top;
+        w_.record(name() + ".Top=" + std::to_string(top));
+    }
+    void set_left(int left) override
+    {
+        w_.lefts[Tag] = left;
+        w_.record(name() + ".Left=" + std::to_string(left));
+    }
+    void update() override { w_.record(name() + ".Update"); }
+
+private:
+    std::string name() const { return "SB" + std::to_string(Tag); }
+    RecordingWindow& w_;
+};
+
+RecordingWindow::RecordingWindow()
+{
+    for (int k = 1; k <= 15; ++k) {
+        buttons_.push_back(std::make_unique<Button>(*this, k));
+        // Buttons start in the solved layout, as the form creates them.
+        tops[k] = 48 + 40 * ((k - 1) / 4);
+        lefts[k] = 8 + 40 * ((k - 1) % 4);
+    }
+}
+
+RecordingWindow::~RecordingWindow() = default;
+
+TileButton* RecordingWindow::tile_button(int k)
+{
+    return (k >= 1 && k <= 15) ? buttons_[k - 1].get() : nullptr;
+}
+
+void RecordingWindow::record(std::string line)
+{
+    {
+        std::lock_guard<std::recursive_mutex> hold(lock_);
+        log_.push_back(line);
+    }
+    if (on_record) on_record(line);
+}
+
+void RecordingWindow::set_status_text(int panel, const std::string& text)
+{
+    (panel == 0 ? panel0 : panel1) = text;
+    record("Panel" + std::to_string(panel) + "=" + text);
+}
+
+void RecordingWindow::set_memo(const std::string& text)
+{
+    memo = text;
+    record("Memo=" + text);
+}
+
+void RecordingWindow::post_memo(const std::string& text)
+{
+    memo = text;
+    if (record_progress) record("Progress=" + text);
+}
+
+void RecordingWindow::set_label(const std::string& caption)
+{
+    label = caption;
+    record("Label=" + caption);
+}
+
+void RecordingWindow::show_message(const std::string& text)
+{
+    record("ShowMessage=" + text);
+}
+
+int RecordingWindow::message_box(const std::string& text, const std::string& caption, unsigned flags)
+{
+    record("MessageBox[" + caption + "]=" + text);
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return (flags & MB_YESNO) ? IDNO : IDOK;
+}
+
+void RecordingWindow::set_cursor(Cursor c)
+{
+    cursor = c;
+    record(c == Cursor::crHourGlass ? "Cursor=crHourGlass" : "Cursor=crDefault");
+}
+
+void RecordingWindow::flash()
+{
+    record("Flash");
+}
+
+void RecordingWindow::synchronize(const std::function<void()>& fn)
+{
+    record("Sync{");
+    fn();
+    record("}Sync");
+}
+
+std::vector<std::string> RecordingWindow::log() const
+{
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    return log_;
+}
+
+std::vector<std::string> RecordingWindow::lines_with_prefix(const std::string& prefix) const
+{
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    std::vector<std::string> out;
+    for (const auto& l : log_)
+        if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
+    return out;
+}
+
+void RecordingWindow::clear()
+{
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    log_.clear();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A main window that records every operation, in order, as one line each:
+//   SB7.Top=128  SB7.Left=88  SB7.Update  Panel0=移動 :3  Memo=...  Progress=...
+//   Label=...  ShowMessage=...  MessageBox[caption]=text  Cursor=crHourGlass
+//   Flash  Sync{ ... }Sync
+// Message boxes answer from a queue (IDOK / the first queued answer); tests
+// may also hook each operation.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/MainWindowOps.h"
+
+class RecordingWindow : public MainWindowOps {
+public:
+    RecordingWindow();
+    ~RecordingWindow() override;
+
+    TileButton* tile_button(int k) override;
+    void set_status_text(int panel, const std::string& text) override;
+    void set_memo(const std::string& text) override;
+    void post_memo(const std::string& text) override;
+    void set_label(const std::string& caption) override;
+    void show_message(const std::string& text) override;
+    int message_box(const std::string& text, const std::string& caption, unsigned flags) override;
+    void set_cursor(Cursor cursor) override;
+    void flash() override;
+    void synchronize(const std::function<void()>& fn) override;
+
+    void record(std::string line);
+
+    // The log, whole or filtered to lines starting with a prefix.
+    std::vector<std::string> log() const;
+    std::vector<std::string> lines_with_prefix(const std::string& prefix) const;
+    void clear();
+
+    // Answers for message_box, used in order; IDOK (or IDNO for Yes/No) when empty.
+    std::deque<int> answers;
+    // Called after each recorded operation, with the line (e.g. to request a
+    // stop at a chosen moment). Runs on the calling thread.
+    std::function<void(const std::string&)> on_record;
+    // When false, post_memo texts are not logged (they can be tens of thousands).
+    bool record_progress = true;
+
+    // Last values, for quick checks.
+    std::string memo, label, panel0, panel1;
+    Cursor cursor = Cursor::crDefault;
+    int tops[16] = {};
+    int lefts[16] = {};
+
+private:
+    class Button;
+    std::vector<std::unique_ptr<Button>> buttons_;
+    mutable std::recursive_mutex lock_;
+    std::vector<std::string> log_;
+};
