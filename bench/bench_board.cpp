@@ -34,6 +34,7 @@ public:
     int message_box(const std::string&, const std::string&, unsigned) override { return IDOK; }
     void set_cursor(Cursor) override {}
     void flash() override {}
+    void show_mode(int) override {}
 };
 
 double seconds_since(std::chrono::steady_clock::time_point t0)

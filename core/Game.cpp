@@ -152,3 +152,9 @@ void Game::new_arrangement()
     win.set_cursor(Cursor::crDefault);
     start_sec = static_cast<int32_t>(sys.tick_seconds());
 }
+
+void Game::set_mode(int m)
+{
+    mode = m;
+    win.show_mode(m);
+}

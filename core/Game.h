@@ -33,6 +33,9 @@ public:
     void shuffle();
     void new_arrangement();
 
+    // Switches the mode and its display (UI thread only).
+    void set_mode(int m);
+
     int cell_left(int i) const { return org_x + (i % 4) * cell_w; }
     int cell_top(int i) const { return org_y + (i / 4) * cell_h; }
 

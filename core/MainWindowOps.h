@@ -57,6 +57,9 @@ public:
     virtual int message_box(const std::string& text, const std::string& caption, unsigned flags) = 0;
     virtual void set_cursor(Cursor cursor) = 0;
     virtual void flash() = 0;  // draw the user's attention to the main window
+    // Shows the mode that Game::set_mode has just stored: the mode buttons
+    // and their pictures, the mode's memo text, the Stop item, the check marks.
+    virtual void show_mode(int mode) = 0;
 
     // Runs fn on the UI thread and returns when it has finished.
     virtual void synchronize(const std::function<void()>& fn) { fn(); }

@@ -98,6 +98,11 @@ void RecordingWindow::flash()
     record("Flash");
 }
 
+void RecordingWindow::show_mode(int mode)
+{
+    record("ShowMode=" + std::to_string(mode));
+}
+
 void RecordingWindow::synchronize(const std::function<void()>& fn)
 {
     record("Sync{");

@@ -2,7 +2,7 @@
 // A main window that records every operation, in order, as one line each:
 //   SB7.Top=128  SB7.Left=88  SB7.Update  Panel0=移動 :3  Memo=...  Progress=...
 //   Label=...  ShowMessage=...  MessageBox[caption]=text  Cursor=crHourGlass
-//   Flash  Sync{ ... }Sync
+//   Flash  ShowMode=3  Sync{ ... }Sync
 // Message boxes answer from a queue (IDOK / the first queued answer); tests
 // may also hook each operation.
 
@@ -29,6 +29,7 @@ public:
     int message_box(const std::string& text, const std::string& caption, unsigned flags) override;
     void set_cursor(Cursor cursor) override;
     void flash() override;
+    void show_mode(int mode) override;
     void synchronize(const std::function<void()>& fn) override;
 
     void record(std::string line);
