@@ -49,7 +49,7 @@ void Game::frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us)
     else
         b->set_left(pos);
     b->update();
-    if (frame_pacing) {
+    if (frame_pacing && !closing) {
         // Deadlines, not fixed sleeps: a slow repaint eats into its own
         // display time instead of adding to the slide.
         deadline_us += kFrameDisplayMs * 1000;

@@ -70,9 +70,11 @@ public:
     int32_t now_sec = 0;
     std::atomic<int32_t> mem_used{0};
 
-    // Off, every frame is drawn at once (tests, the headless solver, and
-    // winding down at exit).
+    // Off, every frame is drawn at once (tests, the headless solver).
     std::atomic<bool> frame_pacing{true};
+    // The program is ending: a running solver winds down as fast as it can,
+    // drawing nothing and waiting for nothing.
+    std::atomic<bool> closing{false};
 
     // Shared text buffer of the solver routines' messages.
     char msg_buf[256] = {};

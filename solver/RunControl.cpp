@@ -1,0 +1,60 @@
+#include "solver/RunControl.h"
+
+#include "solver/Unit1.h"
+
+#include <thread>
+
+namespace {
+constexpr const char* kStopNotice = "自動配置を中止し、ランダムな初期配置に戻します。";
+constexpr const char* kStopCaption = "Korvane";
+}  // namespace
+
+RunControl::RunControl(Game& game) : game_(game) {}
+
+RunControl::~RunControl()
+{
+    wind_down([] {});
+}
+
+bool RunControl::running() const
+{
+    return game_.mode != MODE_HAND;
+}
+
+void RunControl::start(int m)
+{
+    if (game_.mode == m) return;
+    if (running()) return;
+    // Back in HAND mode the last worker has run its completion step and makes
+    // no further call to the UI thread, so waiting for it is brief and safe.
+    worker_.reset();
+
+    game_.win.set_label("");
+    game_.set_mode(m);
+    if (!game_.scrambled) {
+        game_.win.set_cursor(Cursor::crHourGlass);
+        game_.shuffle();
+        game_.win.set_cursor(Cursor::crDefault);
+    }
+    worker_ = std::make_unique<TAutoThread>(game_, false);
+}
+
+void RunControl::stop()
+{
+    if (game_.mode == MODE_HAND) return;
+    game_.win.set_label("");
+    game_.stop_req = true;
+    game_.win.message_box(kStopNotice, kStopCaption, MB_ICONINFORMATION | MB_OK);
+}
+
+void RunControl::wind_down(const std::function<void()>& serve)
+{
+    if (!worker_) return;
+    game_.closing = true;
+    game_.stop_req = true;
+    while (!worker_->finished()) {
+        serve();
+        std::this_thread::yield();
+    }
+    worker_.reset();
+}

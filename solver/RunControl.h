@@ -1,0 +1,34 @@
+#pragma once
+// The commands that start and stop solver runs (DEMO, AUTO, HAND/STOP), and
+// the worker's lifetime. UI thread only.
+
+#include <functional>
+#include <memory>
+
+#include "core/Game.h"
+
+class TAutoThread;
+
+class RunControl {
+public:
+    explicit RunControl(Game& game);
+    ~RunControl();
+
+    // DEMO (MODE_DEMO) and AUTO (MODE_AUTO). Ignored in that mode already,
+    // and while a run of the other kind is active: one run at a time.
+    void start(int m);
+    // HAND/STOP: asks a running worker to stop and tells the user so.
+    void stop();
+
+    // True from a start command until the run has handed the board back.
+    bool running() const;
+
+    // For the end of the program: makes a running worker wind down at once
+    // and waits for it, calling serve() meanwhile so that the worker's
+    // pending calls to the UI thread are carried out.
+    void wind_down(const std::function<void()>& serve);
+
+private:
+    Game& game_;
+    std::unique_ptr<TAutoThread> worker_;
+};

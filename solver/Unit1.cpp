@@ -1,0 +1,118 @@
+#include "solver/Unit1.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kPhase1Start = "最初に発見的手法で８個の駒の配置を試みます。";
+constexpr const char* kPhase1Failed = "発見的手法で８個の駒の配置に失敗しました。";
+constexpr const char* kPhase2Start = "続いて広さ優先の探索を行っています。";
+constexpr const char* kPhase2Failed = "広さ優先の探索に失敗しました。";
+constexpr const char* kSolved = "自動配置に成功!。\n使用メモリは回収済み。";
+constexpr const char* kSolvedBox = "自動配置に成功しました。\n新たなランダム配置を作ります。";
+constexpr const char* kSolvedCaption = "Korvane(Ver 1.1)";
+constexpr const char* kDemoCount = "デモ中:%d回目(%d回まで)";
+constexpr const char* kDemoCountUnlimited = "デモ中:%d回目(無制限)";
+constexpr const char* kDemoNext = "自動配置に成功!。数秒後に次のデモに入ります。";
+constexpr const char* kStopped = "自動配置を中止しました。\n使用メモリは回収済みです。";
+constexpr const char* kBackToHand = "人間が操作するモードに移行しました。";
+
+}  // namespace
+
+TAutoThread::TAutoThread(Game& g, bool CreateSuspended) : SolverWorker(g)
+{
+    // The thread runs at the system's normal priority.
+    if (!CreateSuspended) Start();
+}
+
+TAutoThread::~TAutoThread()
+{
+    if (thread_.joinable()) thread_.join();
+}
+
+void TAutoThread::Start()
+{
+    thread_ = std::thread([this] {
+        Execute();
+        finished_ = true;
+    });
+}
+
+void TAutoThread::pause_between_runs()
+{
+    for (int left = kDemoPauseMs; left > 0 && !game.closing; left -= kPauseSliceMs)
+        game.sys.sleep_ms(std::min(kPauseSliceMs, left));
+}
+
+void TAutoThread::Execute()
+{
+    Game& g = game;
+    MainWindowOps& win = g.win;
+    win.set_cursor(Cursor::crHourGlass);
+    int runs = 0;
+    for (;;) {
+        bool stopped = false;
+        bool solved = false;
+        if (!g.scrambled) g.shuffle();
+        win.set_memo(kPhase1Start);
+        if (g.stop_req) {
+            stopped = true;
+        } else if (!auto_phase1(*this)) {
+            win.set_memo(kPhase1Failed);
+        } else if (g.stop_req) {
+            stopped = true;
+        } else {
+            win.set_memo(kPhase2Start);
+            if (!auto_phase2(*this)) {
+                win.set_memo(kPhase2Failed);
+            } else if (g.stop_req) {
+                stopped = true;
+            } else {
+                win.set_memo(kSolved);
+                g.scrambled = false;
+                solved = true;
+            }
+        }
+
+        if (!stopped) {
+            win.flash();
+            if (g.sound_on) g.sys.play_goal_sound();
+            if (g.mode == MODE_AUTO && !g.stop_req) {
+                if (solved) win.message_box(kSolvedBox, kSolvedCaption, MB_ICONINFORMATION | MB_OK);
+            } else if (g.mode == MODE_DEMO) {
+                const int limit = g.demo_count;
+                if (limit == 0)
+                    std::snprintf(g.msg_buf, sizeof g.msg_buf, kDemoCountUnlimited, runs + 1);
+                else
+                    std::snprintf(g.msg_buf, sizeof g.msg_buf, kDemoCount, runs + 1, limit);
+                win.set_label(g.msg_buf);
+                if (solved) win.set_memo(kDemoNext);
+                pause_between_runs();
+            }
+        }
+        ++runs;
+
+        const int limit = g.demo_count;
+        if (!(g.mode == MODE_DEMO && (runs < limit || limit == 0) && !g.stop_req)) break;
+    }
+
+    if (g.stop_req) {
+        g.stop_req = false;
+        win.set_memo(kStopped);
+    } else if (g.mode == MODE_DEMO) {
+        win.set_memo(kBackToHand);
+    }
+    win.synchronize([this] { on_auto_done(); });
+}
+
+void TAutoThread::on_auto_done()
+{
+    // A STOP that came after the run loop had ended belongs to this run, not
+    // the next one; left set, it would also cut the new arrangement short.
+    game.stop_req = false;
+    game.win.set_label("");
+    game.shuffle();
+    game.set_mode(MODE_HAND);
+    game.win.set_cursor(Cursor::crDefault);
+}
