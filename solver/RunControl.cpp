@@ -52,6 +52,12 @@ void RunControl::wind_down(const std::function<void()>& serve)
     if (!worker_) return;
     game_.closing = true;
     game_.stop_req = true;
+    wait(serve);
+}
+
+void RunControl::wait(const std::function<void()>& serve)
+{
+    if (!worker_) return;
     while (!worker_->finished()) {
         serve();
         std::this_thread::yield();

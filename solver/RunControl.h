@@ -23,9 +23,11 @@ public:
     // True from a start command until the run has handed the board back.
     bool running() const;
 
+    // Waits until the current run's worker has ended, calling serve()
+    // meanwhile so that its pending calls to the UI thread are carried out.
+    void wait(const std::function<void()>& serve);
     // For the end of the program: makes a running worker wind down at once
-    // and waits for it, calling serve() meanwhile so that the worker's
-    // pending calls to the UI thread are carried out.
+    // (no frames, no pauses, no boxes waited for) and waits for it.
     void wind_down(const std::function<void()>& serve);
 
 private:
