@@ -21,10 +21,20 @@ public:
     bool mem_fail = false;
     int node_size = 20;
 
-    // Allocates one search node's memory; nullptr means the allocation
-    // failed. Tests replace it to make a chosen allocation fail.
+    // Allocates one search node's memory (the pool's first block included);
+    // nullptr means the allocation failed. Tests replace it to make a chosen
+    // allocation fail. Left empty, operator new / operator delete are used.
     std::function<void*(std::size_t)> allocate_node;
     std::function<void(void*)> free_node;
+
+    // Whether the search's running node count is posted to the memo. The
+    // headless solver turns it off: nobody would see the tens of thousands
+    // of texts, and formatting them would cost more than the search itself.
+    bool report_progress = true;
+
+    // Blocks the last search held in its pool when it ended, its first block
+    // included (what mem_used / node_size reached); 0 if it allocated none.
+    long search_blocks = 0;
 
     // Order in which mu_move tries the four directions in the current pass.
     int perm[4] = {0, 1, 2, 3};

@@ -95,7 +95,9 @@ TEST_F(RoutingTest, UnreachableTargetFailsAfterAHundredPassesWithoutTouchingLowT
         EXPECT_GT(game.move_count, 0) << "slides of a failed walk stay";
         EXPECT_LE(game.move_count, 100);
         for (int i = 0; i < 16; ++i) {
-            if (c.board[i] >= 1 && c.board[i] <= c.koma) EXPECT_EQ(game.board[i], c.board[i]) << "cell " << i;
+            if (c.board[i] >= 1 && c.board[i] <= c.koma) {
+                EXPECT_EQ(game.board[i], c.board[i]) << "cell " << i;
+            }
         }
         EXPECT_EQ(messages(), std::vector<std::string>{"ShowMessage=mu_move()でエラー。\nmu(" +
                                                        std::to_string(game.mu) + ") " +

@@ -1,0 +1,237 @@
+// Phase 2: a layered breadth-first search over the arrangements of the lower
+// two rows (tiles 9 to 15), then the replay of the shortest path found.
+//
+// Nodes are allocated one at a time and chained into a pool that is freed in
+// one sweep at the end. Each node created counts in mem_used and in the
+// memo's counter, whether it is queued or dropped as a duplicate, so the
+// counter and the path depend only on the order in which children are made.
+//
+// Duplicates: a child's neighbours are always one layer before or after it
+// (every move changes the colour of the empty cell's square), so the layers
+// hold exact distances, and "already queued anywhere" is the same test as
+// "equal to a node of the previous or the next layer". A bit per
+// arrangement, indexed by its permutation rank, answers it in constant time.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "solver/SolverWorker.h"
+
+namespace {
+
+constexpr const char* kProgress = "探索中：%6ld 手目";
+constexpr const char* kFound = "探索成功！。探索パスを遡行しています。";
+constexpr const char* kReleased = "動的に確保したメモリの開放完了。";
+constexpr const char* kOverflow = "memory overflow";
+constexpr const char* kTileMissing = "駒 %d が見つかりません。\nauto_phase2()";
+constexpr const char* kEmptyCellMissing = "空きが下の２行にありません。\nauto_phase2()";
+constexpr const char* kNoEmptyCell = "error! expand():";
+
+struct Node {
+    uint8_t cell[8];  // board cells 8 to 15; 0 is the empty cell
+    Node* next;       // layer list; after the goal is found, the forward path
+    Node* parent;
+    Node* pool_next;
+};
+
+constexpr uint8_t kGoal[8] = {9, 10, 11, 12, 13, 14, 15, 0};
+constexpr int kArrangements = 40320;  // 8!
+
+struct Search {
+    Node root{};
+    Node* prev_layer = nullptr;
+    Node* cur_layer = nullptr;
+    Node* next_layer = nullptr;
+    Node* next_tail = nullptr;  // last node of next_layer
+    Node* pool_head = nullptr;
+    Node* pool_tail = nullptr;
+    long blocks = 0;
+    uint64_t queued[kArrangements / 64] = {};  // root and every queued state
+};
+
+int same_state(const uint8_t* a, const uint8_t* b)
+{
+    for (int i = 0; i < 8; ++i)
+        if (a[i] != b[i]) return 0;
+    return 1;
+}
+
+// Rank of the state among the 8! orders of 0, 9, ..., 15 (Lehmer code).
+int rank_of(const uint8_t* cell)
+{
+    static constexpr int kFactorial[8] = {5040, 720, 120, 24, 6, 2, 1, 1};
+    unsigned used = 0;
+    int rank = 0;
+    for (int i = 0; i < 8; ++i) {
+        const unsigned v = cell[i] == 0 ? 0u : cell[i] - 8u;
+        const int smaller_unused = static_cast<int>(v) - __builtin_popcount(used & ((1u << v) - 1u));
+        rank += smaller_unused * kFactorial[i];
+        used |= 1u << v;
+    }
+    return rank;
+}
+
+void* allocate(SolverWorker& w)
+{
+    if (w.allocate_node) return w.allocate_node(sizeof(Node));
+    return ::operator new(sizeof(Node), std::nothrow);
+}
+
+void release(SolverWorker& w, void* p)
+{
+    if (w.free_node)
+        w.free_node(p);
+    else
+        ::operator delete(p);
+}
+
+void trace_path(SolverWorker& w, Search& s, Node* node)
+{
+    w.game.win.set_memo(kFound);
+    for (Node* n = node; n->parent; n = n->parent) n->parent->next = n;
+    node->next = nullptr;
+    for (Node* n = &s.root;; n = n->next) {
+        const void* z = std::memchr(n->cell, 0, 8);
+        const int i = static_cast<int>(static_cast<const uint8_t*>(z) - n->cell);
+        mu_move(w, i + 8, 8);  // one slide per step; the result is not needed
+        if (n == node) break;
+    }
+}
+
+void add_next(SolverWorker&, Search& s, Node* node)
+{
+    const int r = rank_of(node->cell);
+    uint64_t& word = s.queued[r >> 6];
+    const uint64_t bit = uint64_t{1} << (r & 63);
+    if (word & bit) return;  // dropped; it stays in the pool until the release
+    word |= bit;
+    if (s.next_tail)
+        s.next_tail->next = node;
+    else
+        s.next_layer = node;
+    s.next_tail = node;
+}
+
+bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
+{
+    Game& g = w.game;
+    void* mem = allocate(w);
+    if (!mem) {
+        g.win.show_message(kOverflow);
+        w.mem_fail = true;
+        return true;
+    }
+    Node* node = new (mem) Node;
+    g.mem_used += w.node_size;
+    ++s.blocks;
+    s.pool_tail->pool_next = node;
+    s.pool_tail = node;
+
+    std::memcpy(node->cell, src->cell, 8);
+    node->cell[pos] = src->cell[off];
+    node->cell[off] = 0;
+    node->parent = src;
+    node->next = nullptr;
+    node->pool_next = nullptr;
+
+    if (same_state(node->cell, kGoal)) {
+        trace_path(w, s, node);
+        return false;
+    }
+    add_next(w, s, node);
+
+    if (w.report_progress) {
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, kProgress, static_cast<long>(g.mem_used / w.node_size));
+        g.win.post_memo(g.msg_buf);
+    }
+    return true;
+}
+
+bool expand(SolverWorker& w, Search& s, Node* node)
+{
+    const void* z = std::memchr(node->cell, 0, 8);
+    if (!z) {
+        // Cannot arise with states built from a board; such a node simply
+        // has no children and the search goes on.
+        std::snprintf(w.game.msg_buf, sizeof w.game.msg_buf, "%s", kNoEmptyCell);
+        w.game.win.show_message(w.game.msg_buf);
+        return true;
+    }
+    const int e = static_cast<int>(static_cast<const uint8_t*>(z) - node->cell);
+    bool go_on = true;
+    if (e >= 4) go_on = new_node(w, s, node, e, e - 4);
+    if (go_on && e % 4 > 0) go_on = new_node(w, s, node, e, e - 1);
+    if (go_on && e % 4 < 3) go_on = new_node(w, s, node, e, e + 1);
+    if (go_on && e < 4) go_on = new_node(w, s, node, e, e + 4);
+    return go_on;
+}
+
+}  // namespace
+
+bool auto_phase2(SolverWorker& w)
+{
+    Game& g = w.game;
+    auto search = std::make_unique<Search>();
+    Search& s = *search;
+
+    for (int t = 9; t <= 15; ++t) {
+        int c = 8;
+        while (c < 16 && g.board[c] != t) ++c;
+        if (c == 16) {
+            std::snprintf(g.msg_buf, sizeof g.msg_buf, kTileMissing, t);
+            g.win.show_message(g.msg_buf);
+            return false;
+        }
+        s.root.cell[c - 8] = static_cast<uint8_t>(t);
+    }
+    if (g.mu < 8 || g.mu > 15 || g.board[g.mu] != 0) {
+        // With tiles 9 to 15 below, the lower rows' eighth cell holds a tile
+        // of the top rows: no state of this search describes the board.
+        g.win.show_message(kEmptyCellMissing);
+        return false;
+    }
+    s.root.cell[g.mu - 8] = 0;
+    s.root.next = nullptr;
+    s.root.parent = nullptr;
+
+    s.cur_layer = &s.root;
+    w.node_size = 20;
+    w.mem_fail = false;
+    w.search_blocks = 0;
+    if (void* first = allocate(w)) {
+        s.pool_head = s.pool_tail = new (first) Node{};
+        g.mem_used += w.node_size;
+        s.blocks = 1;
+    } else {
+        // Not even the pool's head: nothing to search with.
+        g.win.show_message(kOverflow);
+        w.mem_fail = true;
+    }
+    s.queued[rank_of(s.root.cell) >> 6] |= uint64_t{1} << (rank_of(s.root.cell) & 63);
+
+    bool go_on = true;
+    while (s.cur_layer && go_on && !w.mem_fail && !g.stop_req) {
+        for (Node* node = s.cur_layer; node && go_on && !w.mem_fail;) {
+            Node* following = node->next;  // the replay may overwrite node->next
+            go_on = expand(w, s, node);
+            node = following;
+        }
+        s.prev_layer = s.cur_layer;
+        s.cur_layer = s.next_layer;
+        s.next_layer = s.next_tail = nullptr;
+    }
+
+    w.search_blocks = s.blocks;
+    for (Node* b = s.pool_head; b;) {
+        Node* following = b->pool_next;
+        b->~Node();
+        release(w, b);
+        g.mem_used -= w.node_size;
+        b = following;
+    }
+    g.win.set_memo(kReleased);
+    return !w.mem_fail;
+}
