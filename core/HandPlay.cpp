@@ -1,0 +1,38 @@
+#include "core/HandPlay.h"
+
+const char* const kGoalText = "おめでとう！\n新しい配置で続けますか？";
+const char* const kGoalCaption = "Korvane(Ver 1.1)";
+const char* const kTileNotFound = "Error, not find this target position";
+
+void hand_click(Game& game, int tag)
+{
+    if (game.mode != MODE_HAND) return;  // a run owns the board, and its cursor
+    game.win.set_cursor(Cursor::crDefault);
+    if (tag < 1 || tag > 15) return;
+
+    int i = 0;
+    while (i < 16 && game.board[i] != game.koma_btn[tag]->Tag) ++i;
+    // Neither can happen while the board holds each tile once and 0 at mu.
+    if (i == 16 || game.board[game.mu] != 0) {
+        game.win.show_message(kTileNotFound);
+        return;
+    }
+
+    const int mu = game.mu;
+    const bool same_row = i / 4 == mu / 4;
+    const bool same_col = i % 4 == mu % 4;
+    if ((same_row && (i % 4 - mu % 4 == 1 || mu % 4 - i % 4 == 1)) ||
+        (same_col && (i / 4 - mu / 4 == 1 || mu / 4 - i / 4 == 1)))
+        game.move(i, tag);
+
+    if (game.is_solved()) celebrate_goal(game);
+}
+
+void celebrate_goal(Game& game)
+{
+    game.scrambled = false;
+    game.win.flash();
+    if (game.sound_on) game.sys.play_goal_sound();  // plays on while the box is open
+    if (game.win.message_box(kGoalText, kGoalCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        game.new_arrangement();
+}

@@ -1,0 +1,494 @@
+#include "ui/TKorvane.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/HandPlay.h"
+#include "core/StatusClock.h"
+#include "ui/Fonts.h"
+#include "ui/U_onegai.h"
+#include "ui/U_splash.h"
+#include "ui/Resources.h"
+#include "ui_TKorvane.h"
+
+namespace {
+
+const char* const kDemoMemo = "デモモードです。";
+const char* const kAutoMemo = "自動配置モードです。";
+const char* const kHandMemo = "人間が駒を操作するモードです。";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// A tile button as the board model sees it. Every operation runs on the UI
+// thread; update() repaints at once both where the tile was last painted and
+// where it stands now, so a slide leaves no trail.
+class TKorvane::Tile : public TileButton {
+public:
+    Tile(TKorvane& form, QToolButton* button, int tag)
+        : TileButton(tag), form_(form), button_(button), painted_(button->geometry())
+    {
+    }
+    void set_top(int top) override
+    {
+        form_.run_on_ui([&] { button_->move(button_->x(), top); });
+    }
+    void set_left(int left) override
+    {
+        form_.run_on_ui([&] { button_->move(left, button_->y()); });
+    }
+    void update() override
+    {
+        form_.run_on_ui([&] {
+            const QRect now = button_->geometry();
+            button_->parentWidget()->repaint(painted_.united(now));
+            painted_ = now;
+        });
+    }
+
+private:
+    TKorvane& form_;
+    QToolButton* button_;
+    QRect painted_;
+};
+
+TKorvane::TKorvane(Platform& sys, QWidget* parent)
+    : QMainWindow(parent), game(*this, sys), ui(new Ui::TKorvane)
+{
+    init_korvane_resources();
+    ui->setupUi(this);
+    setFont(fonts::font(fonts::kPGothic, 12));
+
+    // Client area: 268 pixels of board and memo, then the 22-pixel status bar.
+    ui->centralwidget->setFixedSize(175, 268);
+    ui->StatusBar->setFixedHeight(22);
+    ui->StatusBar->setFont(fonts::font(fonts::kPGothic, 12));
+    // The two panels are placed by hand: the bar's own item layout keeps
+    // margins that would leave the clock too narrow for its text.
+    const QRect panel_rects[2] = {QRect(0, 2, 75, 20), QRect(76, 2, 99, 20)};
+    for (int i = 0; i < 2; ++i) {
+        panels_[i] = new QLabel(ui->StatusBar);
+        panels_[i]->setObjectName(QString("Panel%1").arg(i));
+        panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels_[i]->setIndent(2);
+        panels_[i]->setGeometry(panel_rects[i]);
+        QPalette navy = panels_[i]->palette();
+        navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+        panels_[i]->setPalette(navy);
+    }
+
+    ui->Memo->setFont(fonts::font(fonts::kMincho, 12));
+    ui->Memo->document()->setDocumentMargin(1);
+    QPalette black = ui->Memo->palette();
+    black.setColor(QPalette::Text, Qt::black);
+    ui->Memo->setPalette(black);
+    ui->LbMem->resize(0, 12);
+
+    setFixedSize(175, ui->MainMenu1->heightForWidth(175) + 290);
+    move(202, 102);
+
+    // The image list: a strip of seven pictures whose bottom-left colour
+    // (the grey) lets the button face show through.
+    const QPixmap strip(":/pictures/mode_buttons.png");
+    for (int i = 0; i < 7; ++i) {
+        QPixmap pic = strip.copy(38 * i, 0, 38, 20);
+        const QColor key = pic.toImage().pixelColor(0, pic.height() - 1);
+        pic.setMask(pic.createMaskFromColor(key, Qt::MaskInColor));
+        ImgList[i] = pic;
+    }
+
+    QToolButton* const sb[16] = {nullptr,   ui->SB1,  ui->SB2,  ui->SB3,  ui->SB4,  ui->SB5,
+                                 ui->SB6,   ui->SB7,  ui->SB8,  ui->SB9,  ui->SB10, ui->SB11,
+                                 ui->SB12,  ui->SB13, ui->SB14, ui->SB15};
+    for (int k = 1; k <= 15; ++k) {
+        tiles_[k] = std::make_unique<Tile>(*this, sb[k], sb[k]->property("Tag").toInt());
+        connect(sb[k], &QToolButton::clicked, this, [this, b = sb[k]] { SB1Click(b); });
+    }
+
+    connect(ui->SBdemo, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBdemo, &TKorvane::SBdemoClick); });
+    connect(ui->SBauto, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBauto, &TKorvane::SBautoClick); });
+    connect(ui->SBhand, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBhand, &TKorvane::SBhandClick); });
+
+    // Radio items of one submenu form one group. ExclusiveOptional, because
+    // in DEMO mode neither Hand nor Auto carries the mark.
+    const std::initializer_list<std::initializer_list<const char*>> radio_groups = {
+        {"ManimPix1", "ManimPix2", "ManimPix4", "ManimPix8", "ManimJump"},
+        {"Mhand", "Mauto"},
+        {"MsoundOn", "MsoundOff"},
+        {"M25", "M50", "M100", "M300", "M500", "Merrorpat"},
+        {"Mdemo3", "Mdemo10", "Mdemo50", "Mdemo100", "MdemoInf"},
+        {"MstepOn", "MstepOff"},
+    };
+    for (const auto& names : radio_groups) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (const char* n : names) group->addAction(action(n));
+    }
+
+    wire_menu("Mnew", &TKorvane::MnewClick);
+    wire_menu("Mstop", &TKorvane::MstopClick);
+    wire_menu("Mexit", &TKorvane::MexitClick);
+    wire_menu("ManimPix1", &TKorvane::ManimPix1Click);
+    wire_menu("ManimPix2", &TKorvane::ManimPix2Click);
+    wire_menu("ManimPix4", &TKorvane::ManimPix4Click);
+    wire_menu("ManimPix8", &TKorvane::ManimPix8Click);
+    wire_menu("ManimJump", &TKorvane::ManimJumpClick);
+    wire_menu("Mhand", &TKorvane::MhandClick);
+    wire_menu("Mauto", &TKorvane::MautoClick);
+    wire_menu("Mdemo", &TKorvane::MdemoClick);
+    wire_menu("MsoundOn", &TKorvane::MsoundOnClick);
+    wire_menu("MsoundOff", &TKorvane::MsoundOffClick);
+    wire_menu("M25", &TKorvane::M25Click);
+    wire_menu("M50", &TKorvane::M50Click);
+    wire_menu("M100", &TKorvane::M100Click);
+    wire_menu("M300", &TKorvane::M300Click);
+    wire_menu("M500", &TKorvane::M500Click);
+    wire_menu("Mdemo3", &TKorvane::Mdemo3Click);
+    wire_menu("Mdemo10", &TKorvane::Mdemo10Click);
+    wire_menu("Mdemo50", &TKorvane::Mdemo50Click);
+    wire_menu("Mdemo100", &TKorvane::Mdemo100Click);
+    wire_menu("MdemoInf", &TKorvane::MdemoInfClick);
+    wire_menu("Mabout", &TKorvane::MaboutClick);
+    wire_menu("Mdist", &TKorvane::MdistClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TKorvane::Timer1Timer);
+    Timer1->start();
+
+    FormCreate();
+}
+
+TKorvane::~TKorvane()
+{
+    if (cursor_overridden_) QGuiApplication::restoreOverrideCursor();
+}
+
+QAction* TKorvane::action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TKorvane::wire_menu(const char* name, void (TKorvane::*handler)())
+{
+    connect(action(name), &QAction::triggered, this, [this, handler] {
+        // A checkable action has already flipped its own mark; put every
+        // mark back first, so that only the handler's check_menu moves them.
+        check_menu();
+        (this->*handler)();
+    });
+}
+
+void TKorvane::mode_button_clicked(QToolButton* clicked, void (TKorvane::*handler)())
+{
+    // The click has toggled the button: pressed now means it was raised, and
+    // then the other two of the group go up before the handler runs.
+    if (clicked->isChecked())
+        for (QToolButton* b : {ui->SBdemo, ui->SBauto, ui->SBhand})
+            if (b != clicked) b->setChecked(false);
+    (this->*handler)();
+}
+
+// ---- Start-up ------------------------------------------------------------
+
+void TKorvane::FormCreate()
+{
+    auto* splash = new TSplash(this);
+    splash->BtnOk->hide();
+    splash->show_now();
+
+    game.anim_step = 2;
+    game.mem_used = 0;
+    game.sound_on = true;
+    game.shuffle_count = 100;
+    game.demo_count = 10;
+    game.mode = MODE_HAND;
+    game.step_on = false;
+    game.stop_req = false;
+
+    game.init_board();
+    game.place_tiles();
+    set_cursor(Cursor::crHourGlass);
+    game.shuffle();
+    set_cursor(Cursor::crDefault);
+
+    game.sys.sleep_ms(2000);
+    splash->release();  // goes when the event loop runs
+    game.set_mode(MODE_HAND);
+}
+
+// ---- Mode display and menu marks -----------------------------------------
+
+void TKorvane::show_mode(int m)
+{
+    run_on_ui([&] {
+        Ui::TKorvane& u = *ui;
+        const char* memo = nullptr;
+        switch (m) {
+        case MODE_DEMO:
+            u.SBdemo->setVisible(true);
+            u.SBdemo->setChecked(true);
+            u.SBauto->setVisible(false);
+            u.SBauto->setChecked(false);
+            u.SBhand->setVisible(true);
+            u.SBhand->setChecked(false);
+            u.SBdemo->setIcon(ImgList[DemoActive]);
+            u.SBhand->setIcon(ImgList[Stop]);
+            memo = kDemoMemo;
+            break;
+        case MODE_AUTO:
+            u.SBauto->setVisible(true);
+            u.SBauto->setChecked(true);
+            u.SBdemo->setVisible(false);
+            u.SBdemo->setChecked(false);
+            u.SBhand->setVisible(true);
+            u.SBhand->setChecked(false);
+            u.SBauto->setIcon(ImgList[AutoActive]);
+            u.SBhand->setIcon(ImgList[Stop]);
+            memo = kAutoMemo;
+            break;
+        case MODE_HAND:
+            u.SBdemo->setVisible(true);
+            u.SBdemo->setChecked(false);
+            u.SBauto->setVisible(true);
+            u.SBauto->setChecked(false);
+            u.SBhand->setVisible(true);
+            u.SBhand->setChecked(true);
+            u.SBdemo->setIcon(ImgList[DemoPlain]);
+            u.SBauto->setIcon(ImgList[AutoPlain]);
+            u.SBhand->setIcon(ImgList[HandActive]);
+            memo = kHandMemo;
+            break;
+        }
+        if (memo) {
+            set_memo(memo);
+            u.Mstop->setEnabled(m != MODE_HAND);
+        }
+        check_menu();
+    });
+}
+
+void TKorvane::check_menu()
+{
+    run_on_ui([&] {
+        Ui::TKorvane& u = *ui;
+        const int step = game.anim_step;
+        const int mode = game.mode;
+        const bool sound = game.sound_on;
+        const int shuffles = game.shuffle_count;
+        const int demos = game.demo_count;
+        u.ManimJump->setChecked(step == 0);
+        u.ManimPix1->setChecked(step == 1);
+        u.ManimPix2->setChecked(step == 2);
+        u.ManimPix4->setChecked(step == 4);
+        u.ManimPix8->setChecked(step == 8);
+        u.Mdemo->setChecked(mode == MODE_DEMO);
+        u.Mauto->setChecked(mode == MODE_AUTO);
+        u.Mhand->setChecked(mode == MODE_HAND);
+        u.MsoundOn->setChecked(sound);
+        u.MsoundOff->setChecked(!sound);
+        u.M25->setChecked(shuffles == 25);
+        u.M50->setChecked(shuffles == 50);
+        u.M100->setChecked(shuffles == 100);
+        u.M300->setChecked(shuffles == 300);
+        u.M500->setChecked(shuffles == 500);
+        u.Mdemo3->setChecked(demos == 3);
+        u.Mdemo10->setChecked(demos == 10);
+        u.Mdemo50->setChecked(demos == 50);
+        u.Mdemo100->setChecked(demos == 100);
+        u.MdemoInf->setChecked(demos == 0);
+        u.MstepOn->setChecked(game.step_on);
+        u.MstepOff->setChecked(!game.step_on);
+    });
+}
+
+// ---- Commands ------------------------------------------------------------
+
+void TKorvane::SBdemoClick()
+{
+    // Run control: starts a DEMO run.
+}
+
+void TKorvane::SBautoClick()
+{
+    // Run control: starts an AUTO run.
+}
+
+void TKorvane::SBhandClick()
+{
+    // Run control: HAND, or STOP while a run is active.
+}
+
+void TKorvane::MdemoClick() { SBdemoClick(); }
+void TKorvane::MautoClick() { SBautoClick(); }
+void TKorvane::MhandClick() { SBhandClick(); }
+void TKorvane::MstopClick() { SBhandClick(); }
+
+void TKorvane::MnewClick() { game.new_arrangement(); }
+
+void TKorvane::MexitClick() { close(); }
+
+void TKorvane::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) QCoreApplication::quit();
+}
+
+void TKorvane::ManimPix1Click() { game.anim_step = 1; check_menu(); }
+void TKorvane::ManimPix2Click() { game.anim_step = 2; check_menu(); }
+void TKorvane::ManimPix4Click() { game.anim_step = 4; check_menu(); }
+void TKorvane::ManimPix8Click() { game.anim_step = 8; check_menu(); }
+void TKorvane::ManimJumpClick() { game.anim_step = 0; check_menu(); }
+void TKorvane::MsoundOnClick() { game.sound_on = true; check_menu(); }
+void TKorvane::MsoundOffClick() { game.sound_on = false; check_menu(); }
+void TKorvane::M25Click() { game.shuffle_count = 25; check_menu(); }
+void TKorvane::M50Click() { game.shuffle_count = 50; check_menu(); }
+void TKorvane::M100Click() { game.shuffle_count = 100; check_menu(); }
+void TKorvane::M300Click() { game.shuffle_count = 300; check_menu(); }
+void TKorvane::M500Click() { game.shuffle_count = 500; check_menu(); }
+void TKorvane::Mdemo3Click() { game.demo_count = 3; check_menu(); }
+void TKorvane::Mdemo10Click() { game.demo_count = 10; check_menu(); }
+void TKorvane::Mdemo50Click() { game.demo_count = 50; check_menu(); }
+void TKorvane::Mdemo100Click() { game.demo_count = 100; check_menu(); }
+void TKorvane::MdemoInfClick() { game.demo_count = 0; check_menu(); }
+
+void TKorvane::MaboutClick()
+{
+    auto* about = new TSplash(this);
+    about->BtnOk->show();
+    about->show_now();
+}
+
+void TKorvane::MdistClick()
+{
+    auto* notes = new TForm2(this);
+    notes->show_now();
+}
+
+void TKorvane::SB1Click(QObject* sender)
+{
+    hand_click(game, sender->property("Tag").toInt());
+}
+
+void TKorvane::Timer1Timer() { clock_tick(game); }
+
+// ---- Window operations ---------------------------------------------------
+
+void TKorvane::run_on_ui(const std::function<void()>& fn)
+{
+    if (QThread::currentThread() == thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
+}
+
+void TKorvane::synchronize(const std::function<void()>& fn) { run_on_ui(fn); }
+
+TileButton* TKorvane::tile_button(int k)
+{
+    return (k >= 1 && k <= 15) ? tiles_[k].get() : nullptr;
+}
+
+void TKorvane::set_status_text(int panel, const std::string& text)
+{
+    if (panel != 0 && panel != 1) return;
+    run_on_ui([&] { panels_[panel]->setText(q(text)); });
+}
+
+void TKorvane::set_memo(const std::string& text)
+{
+    run_on_ui([&] {
+        {
+            // A progress text still waiting is older than this one.
+            std::lock_guard<std::mutex> hold(memo_lock_);
+            memo_has_pending_ = false;
+        }
+        ui->Memo->setPlainText(q(text));
+    });
+}
+
+void TKorvane::post_memo(const std::string& text)
+{
+    bool queue = false;
+    {
+        std::lock_guard<std::mutex> hold(memo_lock_);
+        memo_pending_ = text;
+        memo_has_pending_ = true;
+        queue = !memo_update_queued_;
+        memo_update_queued_ = true;
+    }
+    if (!queue) return;  // the update already queued will show this text
+    QMetaObject::invokeMethod(this, [this] {
+        std::string text;
+        {
+            std::lock_guard<std::mutex> hold(memo_lock_);
+            memo_update_queued_ = false;
+            if (!memo_has_pending_) return;
+            memo_has_pending_ = false;
+            text.swap(memo_pending_);
+        }
+        ui->Memo->setPlainText(q(text));
+    }, Qt::QueuedConnection);
+}
+
+void TKorvane::set_label(const std::string& caption)
+{
+    run_on_ui([&] {
+        ui->LbMem->setText(q(caption));
+        ui->LbMem->resize(ui->LbMem->sizeHint().width(), 12);
+    });
+}
+
+void TKorvane::show_message(const std::string& text)
+{
+    run_on_ui([&] {
+        QMessageBox box(QMessageBox::NoIcon, "Korvane", q(text), QMessageBox::Ok, this);
+        box.exec();
+    });
+}
+
+int TKorvane::message_box(const std::string& text, const std::string& caption, unsigned flags)
+{
+    int answer = IDOK;
+    run_on_ui([&] {
+        const bool yes_no = flags & MB_YESNO;
+        QMessageBox box(flags & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
+                        q(caption), q(text), yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                        this);
+        const int pressed = box.exec();
+        if (yes_no) answer = pressed == QMessageBox::Yes ? IDYES : IDNO;
+    });
+    return answer;
+}
+
+void TKorvane::set_cursor(Cursor cursor)
+{
+    run_on_ui([&] {
+        // One override at most: hourglass twice needs one default to undo.
+        if (cursor == Cursor::crHourGlass && !cursor_overridden_) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            cursor_overridden_ = true;
+        } else if (cursor == Cursor::crDefault && cursor_overridden_) {
+            QGuiApplication::restoreOverrideCursor();
+            cursor_overridden_ = false;
+        }
+    });
+}
+
+void TKorvane::flash()
+{
+    run_on_ui([&] { QApplication::alert(this); });
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The main form: board of tile buttons, mode buttons, memo, status bar and
+// menu. It owns the one Game and is the window the game logic talks to
+// through MainWindowOps, from the UI thread or from the solver's worker.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "core/Game.h"
+#include "core/MainWindowOps.h"
+#include "platform/Platform.h"
+
+class QAction;
+class QLabel;
+class QTimer;
+class QToolButton;
+namespace Ui {
+class TKorvane;
+}
+
+class TKorvane : public QMainWindow, public MainWindowOps {
+    Q_OBJECT
+public:
+    // Creating the form runs the start-up sequence (FormCreate), which shows
+    // the splash and waits through sys.sleep_ms.
+    explicit TKorvane(Platform& sys, QWidget* parent = nullptr);
+    ~TKorvane() override;
+
+    // MainWindowOps. Called from another thread, each runs on the UI thread
+    // and returns when done; post_memo only queues its text.
+    TileButton* tile_button(int k) override;
+    void set_status_text(int panel, const std::string& text) override;
+    void set_memo(const std::string& text) override;
+    void post_memo(const std::string& text) override;
+    void set_label(const std::string& caption) override;
+    void show_message(const std::string& text) override;
+    int message_box(const std::string& text, const std::string& caption, unsigned flags) override;
+    void set_cursor(Cursor cursor) override;
+    void flash() override;
+    void show_mode(int mode) override;
+    void synchronize(const std::function<void()>& fn) override;
+
+    // Runs fn on the UI thread: directly when called there, otherwise queued
+    // to it while the caller waits.
+    void run_on_ui(const std::function<void()>& fn);
+
+    // Sets every check mark of the menu from the options and the mode.
+    void check_menu();
+
+    // Event handlers.
+    void FormCreate();
+    void SB1Click(QObject* sender);
+    void SBdemoClick();
+    void SBautoClick();
+    void SBhandClick();
+    void MdemoClick();
+    void MautoClick();
+    void MhandClick();
+    void MstopClick();
+    void MnewClick();
+    void MexitClick();
+    void ManimPix1Click();
+    void ManimPix2Click();
+    void ManimPix4Click();
+    void ManimPix8Click();
+    void ManimJumpClick();
+    void MsoundOnClick();
+    void MsoundOffClick();
+    void M25Click();
+    void M50Click();
+    void M100Click();
+    void M300Click();
+    void M500Click();
+    void Mdemo3Click();
+    void Mdemo10Click();
+    void Mdemo50Click();
+    void Mdemo100Click();
+    void MdemoInfClick();
+    void MaboutClick();
+    void MdistClick();
+    void Timer1Timer();
+
+    Game game;
+
+    // The seven mode-button pictures, in image-list order.
+    enum Picture { DemoActive, DemoPlain, AutoActive, AutoPlain, HandActive, HandPlain, Stop };
+    std::array<QPixmap, 7> ImgList;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class Tile;
+
+    QAction* action(const char* name) const;
+    void wire_menu(const char* name, void (TKorvane::*handler)());
+    void mode_button_clicked(QToolButton* clicked, void (TKorvane::*handler)());
+
+    std::unique_ptr<Ui::TKorvane> ui;
+    QTimer* Timer1 = nullptr;
+    QLabel* panels_[2] = {};
+    std::array<std::unique_ptr<Tile>, 16> tiles_;
+    bool cursor_overridden_ = false;
+
+    // Progress texts waiting for the UI thread; only the newest is shown.
+    std::mutex memo_lock_;
+    std::string memo_pending_;
+    bool memo_has_pending_ = false;
+    bool memo_update_queued_ = false;
+};

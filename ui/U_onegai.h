@@ -1,0 +1,28 @@
+#pragma once
+// The usage-notes window: a fixed text about the game, its modes and the
+// conditions of use, in a read-only scrolling memo.
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+// The notes, one entry per line.
+extern const char* const kUsageNotes[];
+extern const int kUsageNotesLines;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    // On top of all others, centred on the screen, owned by owner if given.
+    explicit TForm2(QWidget* owner = nullptr);
+    ~TForm2() override;
+
+    void show_now();
+    void BtnOKClick();
+
+private:
+    std::unique_ptr<Ui::TForm2> ui;
+};

@@ -1,0 +1,82 @@
+#include "ui/U_splash.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "ui/Fonts.h"
+#include "ui/Resources.h"
+#include "ui_TSplash.h"
+
+void show_and_paint(QWidget* w)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+    w->show();
+    w->raise();
+    QCoreApplication::processEvents();
+    // A display server maps the window only after a round trip; until then
+    // nothing can be painted.
+    QElapsedTimer waited;
+    waited.start();
+    while (w->windowHandle() && !w->windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    w->repaint();
+}
+
+TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
+{
+    init_korvane_resources();
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(356, 262);
+    BtnOk = ui->BtnOk;
+
+    using namespace fonts;
+    struct Look {
+        QLabel* label;
+        QColor colour;
+        const char* face;
+        int pixels;
+        unsigned style;
+    };
+    const Look looks[] = {
+        {ui->Label1, QColor(0x00, 0xFF, 0xFF), kPMincho, 29, Bold | Underline},
+        {ui->Label2, QColor(0x80, 0x00, 0x00), kPGothic, 13, Bold},
+        {ui->Label3, QColor(0xC0, 0xC0, 0xC0), kPMincho, 21, Bold | Italic},
+        {ui->Label4, QColor(0x00, 0x80, 0x00), kPGothic, 12, Plain},
+        {ui->Label6, QColor(0x00, 0x80, 0x00), kPGothic, 12, Plain},
+        {ui->Label5, QColor(0x00, 0x00, 0x80), kPMincho, 27, Bold | Italic},
+        {ui->Label7, QColor(0x80, 0x00, 0x00), kPMincho, 13, Bold},
+    };
+    for (const Look& l : looks) {
+        l.label->setFont(fonts::font(l.face, l.pixels, l.style));
+        QPalette p = l.label->palette();
+        p.setColor(QPalette::WindowText, l.colour);
+        l.label->setPalette(p);
+    }
+    // The credit lines are ours, not the ones the form was laid out for:
+    // they take the width of their text, as labels sized to their text do.
+    for (QLabel* credit : {ui->Label2, ui->Label4, ui->Label6, ui->Label7})
+        credit->resize(credit->sizeHint().width(), credit->height());
+    ui->BtnOk->setFont(fonts::font(kPMincho, 12, Bold));
+    QPalette black = ui->BtnOk->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    ui->BtnOk->setPalette(black);
+
+    connect(ui->BtnOk, &QPushButton::clicked, this, &TSplash::BtnOkClick);
+}
+
+TSplash::~TSplash() = default;
+
+void TSplash::show_now() { show_and_paint(this); }
+
+void TSplash::release() { deleteLater(); }
+
+void TSplash::BtnOkClick() { release(); }
