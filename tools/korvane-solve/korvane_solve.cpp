@@ -1,0 +1,337 @@
+// korvane-solve: solves arrangements headless, exactly as the game's AUTO
+// mode does (phase 1, then the breadth-first phase 2), with jump moves and no
+// window. One result line per arrangement on standard output; the solver's
+// own messages go to standard error.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "platform/SystemPlatform.h"
+#include "solver/SolverWorker.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: korvane-solve [--seed N] [--random N [--shuffle S]] [--stats]\n"
+    "\n"
+    "Reads arrangements from standard input, one a line: 16 numbers 0 to 15 in\n"
+    "row-major order, separated by blanks or commas, 0 the empty cell. Empty\n"
+    "lines and lines starting with # are skipped.\n"
+    "\n"
+    "  --seed N      seed the random source with N (same seed and input, same output)\n"
+    "  --random N    solve N random arrangements instead of reading input\n"
+    "  --shuffle S   moves that make each random arrangement (default 100)\n"
+    "  --stats       end with a summary line\n"
+    "\n"
+    "Exit status: 0 all solved, 1 some failed or invalid, 2 usage error.\n";
+
+// A window with no screen: it notes which tile each slide moves and passes
+// the solver's messages on to standard error.
+class HeadlessWindow : public MainWindowOps {
+    class Button : public TileButton {
+    public:
+        Button(int tag, std::vector<int>& slid) : TileButton(tag), slid_(slid) {}
+        // A jump sets Top once per slide (then Left).
+        void set_top(int) override { slid_.push_back(Tag); }
+        void set_left(int) override {}
+        void update() override {}
+
+    private:
+        std::vector<int>& slid_;
+    };
+
+public:
+    HeadlessWindow()
+    {
+        for (int k = 1; k <= 15; ++k) buttons_.emplace_back(new Button(k, slid));
+    }
+    ~HeadlessWindow() override
+    {
+        for (Button* b : buttons_) delete b;
+    }
+
+    TileButton* tile_button(int k) override { return buttons_[k - 1]; }
+    void set_status_text(int, const std::string&) override {}
+    void set_memo(const std::string&) override {}
+    void post_memo(const std::string&) override {}
+    void set_label(const std::string&) override {}
+    void show_message(const std::string& text) override
+    {
+        std::fflush(stdout);  // keep the two streams in order on a terminal
+        std::fprintf(stderr, "%s: %s\n", where.c_str(), text.c_str());
+    }
+    int message_box(const std::string&, const std::string&, unsigned flags) override
+    {
+        return (flags & MB_YESNO) ? IDNO : IDOK;
+    }
+    void set_cursor(Cursor) override {}
+    void flash() override {}
+    void show_mode(int) override {}
+
+    std::vector<int> slid;  // tiles slid, in order
+    std::string where;      // "line N" or "run N", for messages
+
+private:
+    std::vector<Button*> buttons_;
+};
+
+struct Options {
+    std::optional<uint32_t> seed;
+    long random_runs = 0;  // 0: read standard input
+    int shuffle = 100;
+    bool shuffle_given = false;
+    bool stats = false;
+};
+
+bool parse_number(const char* s, unsigned long max, unsigned long& out)
+{
+    if (!*s) return false;
+    unsigned long v = 0;
+    for (const char* p = s; *p; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        v = v * 10 + static_cast<unsigned long>(*p - '0');
+        if (v > max) return false;
+    }
+    out = v;
+    return true;
+}
+
+// Returns 0 when fine, 2 after a usage error, -1 after --help.
+int parse_options(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return -1;
+        }
+        if (a == "--stats") {
+            o.stats = true;
+            continue;
+        }
+        if (a != "--seed" && a != "--random" && a != "--shuffle") {
+            std::fprintf(stderr, "korvane-solve: unknown argument '%s'\n%s", a.c_str(), kUsage);
+            return 2;
+        }
+        unsigned long v = 0;
+        const unsigned long max = a == "--seed" ? 0xFFFFFFFFul : 1000000000ul;
+        if (i + 1 >= argc || !parse_number(argv[i + 1], max, v) || (a != "--seed" && v == 0)) {
+            std::fprintf(stderr, "korvane-solve: %s needs a %s number\n%s", a.c_str(),
+                         a == "--seed" ? "non-negative 32-bit" : "positive", kUsage);
+            return 2;
+        }
+        ++i;
+        if (a == "--seed") {
+            o.seed = static_cast<uint32_t>(v);
+        } else if (a == "--random") {
+            o.random_runs = static_cast<long>(v);
+        } else {
+            o.shuffle = static_cast<int>(v);
+            o.shuffle_given = true;
+        }
+    }
+    if (o.shuffle_given && o.random_runs == 0) {
+        std::fprintf(stderr, "korvane-solve: --shuffle only goes with --random\n%s", kUsage);
+        return 2;
+    }
+    return 0;
+}
+
+// Reads one arrangement; returns the reason when the line is not one.
+const char* parse_arrangement(const std::string& line, std::array<int, 16>& cells)
+{
+    std::vector<int> numbers;
+    bool need_field = false;  // a comma was seen after the last number
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+        } else if (c == ',') {
+            if (numbers.empty() || need_field) return "not-a-number";  // empty field
+            need_field = true;
+            ++i;
+        } else if (c >= '0' && c <= '9') {
+            long v = 0;
+            while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+                if (v < 1000) v = v * 10 + (line[i] - '0');
+                ++i;
+            }
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',') return "not-a-number";
+            numbers.push_back(static_cast<int>(v));
+            need_field = false;
+        } else {
+            return "not-a-number";
+        }
+    }
+    if (need_field) return "not-a-number";  // trailing comma
+    if (numbers.size() != 16) return "not-16-numbers";
+    bool seen[16] = {};
+    for (int k = 0; k < 16; ++k) {
+        const int v = numbers[k];
+        if (v < 0 || v > 15) return "out-of-range";
+        if (seen[v]) return "repeated-number";
+        seen[v] = true;
+        cells[k] = v;
+    }
+    // Moves keep (inversions among the tiles + row of the empty cell) odd,
+    // as it is in the solved order (0 + 3).
+    int inversions = 0;
+    int empty_row = 0;
+    for (int a = 0; a < 16; ++a) {
+        if (cells[a] == 0) {
+            empty_row = a / 4;
+            continue;
+        }
+        for (int b = a + 1; b < 16; ++b)
+            if (cells[b] != 0 && cells[b] < cells[a]) ++inversions;
+    }
+    if ((inversions + empty_row) % 2 == 0) return "wrong-parity";
+    return nullptr;
+}
+
+std::string join(const int* v, size_t n)
+{
+    std::string s;
+    for (size_t i = 0; i < n; ++i) {
+        if (i) s += ',';
+        s += std::to_string(v[i]);
+    }
+    return s;
+}
+
+struct Totals {
+    long runs = 0, solved = 0, failed = 0, invalid = 0;
+    long long moves = 0, blocks = 0;
+    long max_moves = 0, max_blocks = 0;
+    double solve_us = 0;
+};
+
+class Solver {
+public:
+    Solver(HeadlessWindow& win, Platform& sys) : game_(win, sys), worker_(game_), win_(win)
+    {
+        game_.frame_pacing = false;
+        game_.init_board();
+        game_.anim_step = 0;
+        worker_.report_progress = false;
+    }
+
+    Game& game() { return game_; }
+
+    void solve(const std::array<int, 16>& start, Totals& t)
+    {
+        game_.board = start;
+        for (int i = 0; i < 16; ++i)
+            if (start[i] == 0) game_.mu = i;
+        game_.move_count = 0;
+        win_.slid.clear();
+
+        const auto t0 = std::chrono::steady_clock::now();
+        int failed_phase = 0;
+        size_t phase1_moves = 0;
+        if (!auto_phase1(worker_)) {
+            failed_phase = 1;
+        } else {
+            phase1_moves = win_.slid.size();
+            // A search that ends without playing a path (no goal reachable)
+            // reports success; only a solved board counts as solved here.
+            if (!auto_phase2(worker_) || !game_.is_solved()) failed_phase = 2;
+        }
+        t.solve_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+
+        ++t.runs;
+        const std::vector<int>& path = win_.slid;
+        const std::string start_text = join(start.data(), 16);
+        const std::string path_text = join(path.data(), path.size());
+        if (failed_phase) {
+            ++t.failed;
+            std::printf("failed start=%s phase=%d moves=%zu path=%s\n", start_text.c_str(), failed_phase,
+                        path.size(), path_text.c_str());
+            return;
+        }
+        ++t.solved;
+        const long moves = static_cast<long>(path.size());
+        t.moves += moves;
+        t.blocks += worker_.search_blocks;
+        if (moves > t.max_moves) t.max_moves = moves;
+        if (worker_.search_blocks > t.max_blocks) t.max_blocks = worker_.search_blocks;
+        std::printf("solved start=%s moves=%ld phase1=%zu phase2=%zu blocks=%ld path=%s\n", start_text.c_str(),
+                    moves, phase1_moves, path.size() - phase1_moves, worker_.search_blocks, path_text.c_str());
+    }
+
+private:
+    Game game_;
+    SolverWorker worker_;
+    HeadlessWindow& win_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options opt;
+    const int parsed = parse_options(argc, argv, opt);
+    if (parsed == -1) return 0;
+    if (parsed != 0) return parsed;
+
+    HeadlessWindow win;
+    SystemPlatform sys(opt.seed);
+    Solver solver(win, sys);
+    Totals totals;
+
+    if (opt.random_runs > 0) {
+        Game& g = solver.game();
+        g.shuffle_count = opt.shuffle;
+        for (long run = 1; run <= opt.random_runs; ++run) {
+            win.where = "run " + std::to_string(run);
+            // Solved order, then the game's own random walk. The generator
+            // is not seeded again, so every run gets a new arrangement.
+            for (int i = 0; i < 15; ++i) g.board[i] = i + 1;
+            g.board[15] = 0;
+            g.mu = 15;
+            g.shuffle();
+            const std::array<int, 16> start = g.board;  // solving changes g.board
+            solver.solve(start, totals);
+        }
+    } else {
+        std::string line;
+        long number = 0;
+        while (std::getline(std::cin, line)) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '#') continue;
+            std::array<int, 16> cells{};
+            if (const char* reason = parse_arrangement(line, cells)) {
+                ++totals.runs;
+                ++totals.invalid;
+                std::printf("invalid line=%ld reason=%s\n", number, reason);
+                continue;
+            }
+            win.where = "line " + std::to_string(number);
+            solver.solve(cells, totals);
+        }
+    }
+
+    if (opt.stats) {
+        const long tried = totals.solved + totals.failed;
+        std::printf(
+            "summary runs=%ld solved=%ld failed=%ld invalid=%ld mean_moves=%.2f max_moves=%ld "
+            "mean_blocks=%.1f max_blocks=%ld us_per_solve=%.1f\n",
+            totals.runs, totals.solved, totals.failed, totals.invalid,
+            totals.solved ? static_cast<double>(totals.moves) / totals.solved : 0.0, totals.max_moves,
+            totals.solved ? static_cast<double>(totals.blocks) / totals.solved : 0.0, totals.max_blocks,
+            tried ? totals.solve_us / tried : 0.0);
+    }
+    std::fflush(stdout);
+    return (totals.failed || totals.invalid) ? 1 : 0;
+}
