@@ -1,0 +1,120 @@
+// Hand play against the recording window: what a click does, in what order.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "core/Game.h"
+#include "core/HandPlay.h"
+#include "core/StatusClock.h"
+#include "support/FakePlatform.h"
+#include "support/RecordingWindow.h"
+
+namespace {
+
+struct HandPlay : ::testing::Test {
+    RecordingWindow win;
+    FakePlatform sys;
+    Game game{win, sys};
+
+    void SetUp() override
+    {
+        game.frame_pacing = false;
+        game.anim_step = 0;  // a jump: two log lines per move
+        game.init_board();
+        game.mode = MODE_HAND;
+    }
+    void set_board(std::array<int, 16> b)
+    {
+        game.board = b;
+        for (int i = 0; i < 16; ++i)
+            if (b[i] == 0) game.mu = i;
+        win.clear();
+    }
+};
+
+const std::array<int, 16> kOneFromGoal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+
+TEST_F(HandPlay, FinalSlideCelebratesInOrderAndYesMakesANewArrangement)
+{
+    set_board(kOneFromGoal);
+    game.scrambled = true;
+    win.answers.push_back(IDYES);
+    hand_click(game, 15);
+
+    const std::vector<std::string> head = {
+        "Cursor=crDefault", "SB15.Top=168", "SB15.Left=88", "Panel0=移動 :1", "Flash",
+        "MessageBox[Korvane(Ver 1.1)]=おめでとう！\n新しい配置で続けますか？"};
+    const auto log = win.log();
+    ASSERT_GE(log.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + head.size()), head);
+    EXPECT_EQ(sys.sounds, 1);
+    // Yes: the hourglass, the walk, a fresh count.
+    EXPECT_EQ(win.lines_with_prefix("Cursor=").back(), "Cursor=crDefault");
+    EXPECT_EQ(win.memo, "駒をランダムに入替えています。");
+    EXPECT_EQ(win.panel0, "移動 :0");
+    EXPECT_TRUE(game.scrambled);
+    EXPECT_EQ(game.move_count, 0);
+}
+
+TEST_F(HandPlay, NoKeepsTheSolvedBoardAndEveryLaterClickThatMovesNothingCelebratesAgain)
+{
+    set_board(kOneFromGoal);
+    game.scrambled = true;
+    game.sound_on = false;
+    hand_click(game, 15);  // the recording window answers No
+    EXPECT_TRUE(game.is_solved());
+    EXPECT_FALSE(game.scrambled);
+    EXPECT_EQ(sys.sounds, 0);
+    EXPECT_EQ(win.lines_with_prefix("MessageBox").size(), 1u);
+
+    hand_click(game, 6);  // far from the empty cell: no move, still solved
+    EXPECT_EQ(game.move_count, 1);
+    EXPECT_EQ(win.lines_with_prefix("MessageBox").size(), 2u);
+    EXPECT_EQ(win.lines_with_prefix("Flash").size(), 2u);
+}
+
+TEST_F(HandPlay, OutsideHandModeAClickDoesNothingAtAll)
+{
+    set_board(kOneFromGoal);
+    for (int m : {MODE_AUTO, MODE_DEMO}) {
+        game.mode = m;
+        hand_click(game, 15);
+        EXPECT_TRUE(win.log().empty()) << "mode " << m;  // not even the cursor
+        EXPECT_EQ(game.board, kOneFromGoal);
+    }
+}
+
+TEST_F(HandPlay, BrokenBoardsAreReportedAndLeftAlone)
+{
+    // Tile 7 missing (two 8s), and a board whose mu cell is not empty.
+    const std::array<int, 16> no_seven = {1, 2, 3, 4, 5, 6, 8, 8, 9, 10, 11, 12, 13, 14, 15, 0};
+    const std::array<int, 16> mu_not_empty = kOneFromGoal;
+    for (const auto& [board, mu, tag] : {std::tuple{no_seven, 15, 7}, std::tuple{mu_not_empty, 15, 14}}) {
+        set_board(board);
+        game.mu = mu;
+        hand_click(game, tag);
+        EXPECT_EQ(win.log(), (std::vector<std::string>{
+                                 "Cursor=crDefault", "ShowMessage=Error, not find this target position"}));
+        EXPECT_EQ(game.board, board);
+        EXPECT_EQ(game.move_count, 0);
+    }
+}
+
+TEST_F(HandPlay, TagsOutsideTheTilesAreIgnoredAfterTheCursor)
+{
+    set_board(kOneFromGoal);
+    for (int tag : {0, 16, -1}) hand_click(game, tag);
+    EXPECT_EQ(win.log(), std::vector<std::string>(3, "Cursor=crDefault"));
+}
+
+TEST(StatusClock, FormatsHoursWithoutBoundAndNeverNegative)
+{
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "Elaps=00:00:00"},     {59, "Elaps=00:00:59"},        {60, "Elaps=00:01:00"},
+        {3600, "Elaps=01:00:00"},  {3725, "Elaps=01:02:05"},      {360000, "Elaps=100:00:00"},
+        {-5, "Elaps=00:00:00"},
+    };
+    for (const auto& [e, text] : cases) EXPECT_EQ(elapsed_text(e), text) << e;
+}
+
+}  // namespace

@@ -1,0 +1,524 @@
+// The main form driven as a player would: start-up state, menu marks, mode
+// display, hand play, the goal box, the clock and the secondary windows.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "support/FakePlatform.h"
+#include "ui/TKorvane.h"
+#include "ui/U_onegai.h"
+#include "ui/U_splash.h"
+
+using Board = std::array<int, 16>;
+Q_DECLARE_METATYPE(Board)
+
+namespace {
+
+// Every checkable item of the menu, for comparing the whole set of marks.
+const QStringList kCheckable = {
+    "ManimPix1", "ManimPix2", "ManimPix4", "ManimPix8", "ManimJump", "Mhand", "Mauto",
+    "Mdemo",     "MsoundOn",  "MsoundOff", "M25",       "M50",       "M100",  "M300",
+    "M500",      "Merrorpat", "Mdemo3",    "Mdemo10",   "Mdemo50",   "Mdemo100",
+    "MdemoInf",  "MstepOn",   "MstepOff"};
+const QStringList kDefaultMarks = {"ManimPix2", "Mhand", "MsoundOn", "M100", "Mdemo10", "MstepOff"};
+
+void process_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Answers every message box that opens while it lives, and keeps what it saw.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer)
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == last_) return;
+            last_ = box;
+            titles << box->windowTitle();
+            texts << box->text();
+            buttons << box->standardButtons();
+            icons << box->icon();
+            QAbstractButton* b = box->button(answer_);
+            if (!b) b = box->buttons().value(0);
+            b->click();
+        });
+        poll_.start(5);
+    }
+    QStringList titles, texts;
+    QList<QMessageBox::StandardButtons> buttons;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    QMessageBox::StandardButton answer_;
+    QTimer poll_;
+    QPointer<QMessageBox> last_;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> sys;
+    std::unique_ptr<TKorvane> w;
+
+    QAction* act(const QString& name) { return w->findChild<QAction*>(name); }
+    QToolButton* button(const QString& name) { return w->findChild<QToolButton*>(name); }
+    QString memo() { return w->findChild<QPlainTextEdit*>("Memo")->toPlainText(); }
+    QString panel(int i) { return w->findChild<QLabel*>(QString("Panel%1").arg(i))->text(); }
+    QStringList marks()
+    {
+        QStringList on;
+        for (const QString& n : kCheckable)
+            if (act(n)->isChecked()) on << n;
+        return on;
+    }
+    bool shows(QToolButton* b, int picture)
+    {
+        const QImage want = w->ImgList[picture].toImage().convertToFormat(QImage::Format_ARGB32);
+        return b->icon().pixmap(QSize(38, 20)).toImage().convertToFormat(QImage::Format_ARGB32) == want;
+    }
+    void make_form()
+    {
+        sys = std::make_unique<FakePlatform>();
+        w = std::make_unique<TKorvane>(*sys);
+        w->game.frame_pacing = false;
+    }
+    void set_board(const Board& b)
+    {
+        w->game.board = b;
+        for (int i = 0; i < 16; ++i)
+            if (b[i] == 0) w->game.mu = i;
+        w->game.move_count = 0;
+        w->game.scrambled = true;
+        w->game.place_tiles();
+    }
+    QPoint cell_pos(int i) { return QPoint(8 + 40 * (i % 4), 48 + 40 * (i / 4)); }
+
+private slots:
+    void init()
+    {
+        make_form();
+        process_deferred_deletes();  // the start-up splash
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        process_deferred_deletes();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void startUpLeavesHandModeDefaultsAndARandomBoard()
+    {
+        w.reset();
+        make_form();  // not yet through the event loop
+        QList<TSplash*> splash = w->findChildren<TSplash*>();
+        QCOMPARE(splash.size(), 1);
+        QVERIFY(splash[0]->isVisible());
+        QVERIFY(splash[0]->BtnOk->isHidden());
+        QCOMPARE(sys->slept_ms.load(), 2000);
+        process_deferred_deletes();
+        QVERIFY(w->findChildren<TSplash*>().isEmpty());
+
+        QCOMPARE(w->game.mode.load(), int(MODE_HAND));
+        QVERIFY(button("SBhand")->isChecked());
+        QVERIFY(!button("SBdemo")->isChecked());
+        QVERIFY(!button("SBauto")->isChecked());
+        QVERIFY(!button("SBdemo")->isHidden() && !button("SBauto")->isHidden());
+        QVERIFY(shows(button("SBdemo"), TKorvane::DemoPlain));
+        QVERIFY(shows(button("SBauto"), TKorvane::AutoPlain));
+        QVERIFY(shows(button("SBhand"), TKorvane::HandActive));
+        QCOMPARE(memo(), QString("人間が駒を操作するモードです。"));
+        QCOMPARE(panel(0), QString("移動 :0"));
+        QCOMPARE(marks(), kDefaultMarks);
+        QCOMPARE(w->game.anim_step.load(), 2);
+        QCOMPARE(w->game.shuffle_count.load(), 100);
+        QCOMPARE(w->game.demo_count.load(), 10);
+        QVERIFY(w->game.sound_on);
+
+        QStringList greyed;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && !a->isEnabled()) greyed << a->objectName();
+        greyed.sort();
+        QCOMPARE(greyed, QStringList({"Mdoc", "Merrorpat", "MstepOff", "MstepOn", "Mstop"}));
+
+        // A random arrangement, with every tile button on its cell.
+        QVERIFY(w->game.scrambled);
+        QVERIFY(!w->game.is_solved());
+        for (int i = 0; i < 16; ++i)
+            if (int t = w->game.board[i]) QCOMPARE(button(QString("SB%1").arg(t))->pos(), cell_pos(i));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(w->windowTitle(), QString("Korvane (Ver 1.1)"));
+        QCOMPARE(w->pos(), QPoint(202, 102));
+        QCOMPARE(w->centralWidget()->size(), QSize(175, 268));
+        QCOMPARE(w->statusBar()->height(), 22);
+        QCOMPARE(w->findChild<QLabel*>("Panel0")->width(), 75);
+        auto* timer = w->findChild<QTimer*>("Timer1");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+    }
+
+    void controlsStandWhereTheFormPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("SBdemo") << "SBdemo" << QRect(8, 8, 49, 25);
+        QTest::newRow("SBauto") << "SBauto" << QRect(64, 8, 49, 25);
+        QTest::newRow("SBhand") << "SBhand" << QRect(120, 8, 49, 25);
+        QTest::newRow("Memo") << "Memo" << QRect(8, 212, 161, 37);
+        QTest::newRow("Bevel1") << "Bevel1" << QRect(0, 0, 169, 9);
+    }
+    void controlsStandWhereTheFormPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QCOMPARE(w->findChild<QWidget*>(name)->geometry(), rect);
+    }
+
+    void tileButtonsCarryTagAndAccessibleName()
+    {
+        for (int k = 1; k <= 15; ++k) {
+            QToolButton* b = button(QString("SB%1").arg(k));
+            QCOMPARE(b->property("Tag").toInt(), k);
+            QCOMPARE(b->accessibleName(), QString::number(k));
+            QCOMPARE(b->size(), QSize(40, 40));
+            QCOMPARE(w->tile_button(k)->Tag, k);
+        }
+    }
+
+    void optionItemsSetTheirValueAndOnlyTheirMark_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("expected");
+        auto with = [](QStringList m, const QString& out, const QString& in) {
+            m.replaceInStrings(QRegularExpression("^" + out + "$"), in);
+            return m;
+        };
+        const QStringList d = kDefaultMarks;
+        QTest::newRow("jump") << QStringList{"ManimJump"} << with(d, "ManimPix2", "ManimJump");
+        QTest::newRow("1 dot") << QStringList{"ManimPix1"} << with(d, "ManimPix2", "ManimPix1");
+        QTest::newRow("4 dots") << QStringList{"ManimPix4"} << with(d, "ManimPix2", "ManimPix4");
+        QTest::newRow("8 dots") << QStringList{"ManimPix8"} << with(d, "ManimPix2", "ManimPix8");
+        QTest::newRow("2 dots again") << QStringList{"ManimPix2"} << d;
+        QTest::newRow("sound off") << QStringList{"MsoundOff"} << with(d, "MsoundOn", "MsoundOff");
+        QTest::newRow("sound off twice") << QStringList{"MsoundOff", "MsoundOff"} << with(d, "MsoundOn", "MsoundOff");
+        QTest::newRow("sound on again") << QStringList{"MsoundOn"} << d;
+        QTest::newRow("25") << QStringList{"M25"} << with(d, "M100", "M25");
+        QTest::newRow("50") << QStringList{"M50"} << with(d, "M100", "M50");
+        QTest::newRow("300") << QStringList{"M300"} << with(d, "M100", "M300");
+        QTest::newRow("500 then 100") << QStringList{"M500", "M100"} << d;
+        QTest::newRow("3 runs") << QStringList{"Mdemo3"} << with(d, "Mdemo10", "Mdemo3");
+        QTest::newRow("50 runs") << QStringList{"Mdemo50"} << with(d, "Mdemo10", "Mdemo50");
+        QTest::newRow("100 runs") << QStringList{"Mdemo100"} << with(d, "Mdemo10", "Mdemo100");
+        QTest::newRow("unlimited") << QStringList{"MdemoInf"} << with(d, "Mdemo10", "MdemoInf");
+        QTest::newRow("greyed items") << QStringList{"Merrorpat", "MstepOn", "MstepOff", "Mdoc"} << d;
+        QTest::newRow("several") << QStringList{"M25", "MdemoInf", "ManimJump", "MsoundOff", "M25"}
+                                 << QStringList{"ManimJump", "Mhand", "MsoundOff", "M25", "MdemoInf", "MstepOff"};
+    }
+    void optionItemsSetTheirValueAndOnlyTheirMark()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, expected);
+        const Board before = w->game.board;
+        for (const QString& c : clicks) act(c)->trigger();
+        QCOMPARE(marks(), expected);
+        // The values behind the marks.
+        const int steps[] = {1, 2, 4, 8, 0};
+        const char* anim[] = {"ManimPix1", "ManimPix2", "ManimPix4", "ManimPix8", "ManimJump"};
+        for (int i = 0; i < 5; ++i)
+            if (expected.contains(anim[i])) QCOMPARE(w->game.anim_step.load(), steps[i]);
+        const int shuffles[] = {25, 50, 100, 300, 500};
+        for (int n : shuffles)
+            if (expected.contains(QString("M%1").arg(n))) QCOMPARE(w->game.shuffle_count.load(), n);
+        const std::pair<const char*, int> demos[] = {{"Mdemo3", 3}, {"Mdemo10", 10}, {"Mdemo50", 50},
+                                                     {"Mdemo100", 100}, {"MdemoInf", 0}};
+        for (const auto& [n, v] : demos)
+            if (expected.contains(n)) QCOMPARE(w->game.demo_count.load(), v);
+        QCOMPARE(w->game.sound_on.load(), expected.contains("MsoundOn"));
+        // Options touch neither the board nor the mode.
+        QCOMPARE(w->game.board, before);
+        QCOMPARE(w->game.mode.load(), int(MODE_HAND));
+    }
+
+    void modeItemMarksFollowTheModeWhateverIsClicked_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("DEMO, Demo") << int(MODE_DEMO) << "Mdemo";
+        QTest::newRow("AUTO, Demo") << int(MODE_AUTO) << "Mdemo";
+        QTest::newRow("HAND, Demo") << int(MODE_HAND) << "Mdemo";
+        QTest::newRow("AUTO, Auto") << int(MODE_AUTO) << "Mauto";
+        QTest::newRow("HAND, Hand") << int(MODE_HAND) << "Mhand";
+    }
+    void modeItemMarksFollowTheModeWhateverIsClicked()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, item);
+        BoxAnswerer ok(QMessageBox::Ok);
+        w->game.set_mode(mode);
+        act(item)->trigger();
+        const int now = w->game.mode;
+        QCOMPARE(act("Mdemo")->isChecked(), now == MODE_DEMO);
+        QCOMPARE(act("Mauto")->isChecked(), now == MODE_AUTO);
+        QCOMPARE(act("Mhand")->isChecked(), now == MODE_HAND);
+    }
+
+    void setModeShowsButtonsMemoAndStop_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<bool>("demoShown");
+        QTest::addColumn<bool>("autoShown");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<int>("handPicture");
+        QTest::newRow("DEMO") << int(MODE_DEMO) << "デモモードです。" << true << false << "SBdemo" << int(TKorvane::Stop);
+        QTest::newRow("AUTO") << int(MODE_AUTO) << "自動配置モードです。" << false << true << "SBauto" << int(TKorvane::Stop);
+        QTest::newRow("HAND") << int(MODE_HAND) << "人間が駒を操作するモードです。" << true << true << "SBhand" << int(TKorvane::HandActive);
+    }
+    void setModeShowsButtonsMemoAndStop()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, memo);
+        QFETCH(bool, demoShown);
+        QFETCH(bool, autoShown);
+        QFETCH(QString, pressed);
+        QFETCH(int, handPicture);
+        // From another mode first, so that every part has to change.
+        w->game.set_mode(mode == MODE_DEMO ? MODE_AUTO : MODE_DEMO);
+        w->game.set_mode(mode);
+        QCOMPARE(this->memo(), memo);
+        QCOMPARE(button("SBdemo")->isVisible(), demoShown);
+        QCOMPARE(button("SBauto")->isVisible(), autoShown);
+        QVERIFY(button("SBhand")->isVisible());
+        for (const char* b : {"SBdemo", "SBauto", "SBhand"})
+            QCOMPARE(button(b)->isChecked(), pressed == b);
+        QVERIFY(shows(button("SBhand"), handPicture));
+        if (mode == MODE_DEMO) QVERIFY(shows(button("SBdemo"), TKorvane::DemoActive));
+        if (mode == MODE_AUTO) QVERIFY(shows(button("SBauto"), TKorvane::AutoActive));
+        if (mode == MODE_HAND) {
+            QVERIFY(shows(button("SBdemo"), TKorvane::DemoPlain));
+            QVERIFY(shows(button("SBauto"), TKorvane::AutoPlain));
+        }
+        QCOMPARE(act("Mstop")->isEnabled(), mode != MODE_HAND);
+    }
+
+    void modeButtonsGroupRules()
+    {
+        // The pressed HAND button in HAND mode: raised, nothing else changes.
+        QTest::mouseClick(button("SBhand"), Qt::LeftButton);
+        for (const char* b : {"SBdemo", "SBauto", "SBhand"}) QVERIFY(!button(b)->isChecked());
+        QVERIFY(shows(button("SBhand"), TKorvane::HandActive));
+        QCOMPARE(memo(), QString("人間が駒を操作するモードです。"));
+        QCOMPARE(w->game.mode.load(), int(MODE_HAND));
+
+        // STOP in DEMO mode: pressed, DEMO raised.
+        BoxAnswerer ok(QMessageBox::Ok);
+        w->game.set_mode(MODE_DEMO);
+        QTest::mouseClick(button("SBhand"), Qt::LeftButton);
+        QVERIFY(button("SBhand")->isChecked());
+        QVERIFY(!button("SBdemo")->isChecked());
+    }
+
+    void modeButtonPicturesLetTheFaceShowThroughTheGrey()
+    {
+        for (const QPixmap& pic : w->ImgList) {
+            const QImage img = pic.toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(img.size(), QSize(38, 20));
+            QCOMPARE(qAlpha(img.pixel(0, 19)), 0);
+            QCOMPARE(qAlpha(img.pixel(37, 0)), 0);
+        }
+        // The yellow plate of an active picture is opaque.
+        const QImage active = w->ImgList[TKorvane::HandActive].toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(QColor::fromRgba(active.pixel(4, 3)), QColor(0xFF, 0xFF, 0x00));
+    }
+
+    void handClickSlidesOnlyNeighbours_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<bool>("slides");
+        QTest::newRow("above the empty cell") << 12 << true;
+        QTest::newRow("left of the empty cell") << 15 << true;
+        QTest::newRow("diagonal") << 11 << false;
+        QTest::newRow("two to the left") << 14 << false;
+        QTest::newRow("two above") << 8 << false;
+        QTest::newRow("far away") << 1 << false;
+    }
+    void handClickSlidesOnlyNeighbours()
+    {
+        QFETCH(int, tile);
+        QFETCH(bool, slides);
+        // Empty cell 15, tiles 1 and 2 exchanged so that no click reaches the goal.
+        const Board fixture = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
+        set_board(fixture);
+        BoxAnswerer unexpected(QMessageBox::Ok);
+        QTest::mouseClick(button(QString("SB%1").arg(tile)), Qt::LeftButton);
+
+        const int from = tile == 1 ? 1 : tile == 2 ? 0 : tile - 1;
+        Board want = fixture;
+        if (slides) std::swap(want[from], want[15]);
+        QCOMPARE(w->game.board, want);
+        QCOMPARE(w->game.mu, slides ? from : 15);
+        QCOMPARE(w->game.move_count, slides ? 1 : 0);
+        QCOMPARE(button(QString("SB%1").arg(tile))->pos(), cell_pos(slides ? 15 : from));
+        if (slides) QCOMPARE(panel(0), QString("移動 :1"));
+        QVERIFY(unexpected.texts.isEmpty());
+    }
+
+    void tileClicksOutsideHandModeChangeNothing()
+    {
+        const Board fixture = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
+        set_board(fixture);
+        for (int m : {MODE_AUTO, MODE_DEMO}) {
+            w->game.set_mode(m);
+            w->set_cursor(Cursor::crHourGlass);
+            QTest::mouseClick(button("SB12"), Qt::LeftButton);
+            QCOMPARE(w->game.board, fixture);
+            QVERIFY(QGuiApplication::overrideCursor());  // the run's hourglass stays
+            w->set_cursor(Cursor::crDefault);
+        }
+    }
+
+    void goalCelebration_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("Yes, sound on") << true << true;
+        QTest::newRow("No, sound on") << false << true;
+        QTest::newRow("No, sound off") << false << false;
+    }
+    void goalCelebration()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, sound);
+        if (!sound) act("MsoundOff")->trigger();
+        set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15});
+        BoxAnswerer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+        QTest::mouseClick(button("SB15"), Qt::LeftButton);
+
+        QCOMPARE(answer.texts, QStringList{"おめでとう！\n新しい配置で続けますか？"});
+        QCOMPARE(answer.titles, QStringList{"Korvane(Ver 1.1)"});
+        QCOMPARE(answer.buttons.value(0), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answer.icons.value(0), QMessageBox::Information);
+        QCOMPARE(sys->sounds.load(), sound ? 1 : 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        if (yes) {
+            QCOMPARE(memo(), QString("駒をランダムに入替えています。"));
+            QCOMPARE(panel(0), QString("移動 :0"));
+            QVERIFY(w->game.scrambled);
+            QCOMPARE(w->game.start_sec.load(), int32_t(sys->seconds));
+            return;
+        }
+        QVERIFY(w->game.is_solved());
+        QVERIFY(!w->game.scrambled);
+        QCOMPARE(panel(0), QString("移動 :1"));
+        // Still solved: a click that moves nothing celebrates again; a
+        // neighbour of the empty cell slides and does not.
+        QTest::mouseClick(button("SB1"), Qt::LeftButton);
+        QCOMPARE(answer.texts.size(), 2);
+        QTest::mouseClick(button("SB12"), Qt::LeftButton);
+        QCOMPARE(answer.texts.size(), 2);
+        QCOMPARE(panel(0), QString("移動 :2"));
+    }
+
+    void clockShowsTimeSinceTheArrangement_data()
+    {
+        QTest::addColumn<int>("elapsed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "Elaps=00:00:00";
+        QTest::newRow("59") << 59 << "Elaps=00:00:59";
+        QTest::newRow("60") << 60 << "Elaps=00:01:00";
+        QTest::newRow("3725") << 3725 << "Elaps=01:02:05";
+        QTest::newRow("360000") << 360000 << "Elaps=100:00:00";
+    }
+    void clockShowsTimeSinceTheArrangement()
+    {
+        QFETCH(int, elapsed);
+        QFETCH(QString, text);
+        sys->seconds = uint32_t(w->game.start_sec + elapsed);
+        QMetaObject::invokeMethod(w->findChild<QTimer*>("Timer1"), "timeout", Qt::DirectConnection);
+        QCOMPARE(panel(1), text);
+    }
+
+    void ctrlNMakesANewArrangement()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::mouseClick(button("SB12"), Qt::LeftButton);  // whatever it does, a count or not
+        w->set_memo("");
+        QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(memo(), QString("駒をランダムに入替えています。"));
+        QCOMPARE(w->game.move_count, 0);
+        QVERIFY(w->game.scrambled);
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!w->isVisible());
+    }
+
+    void eachAboutBoxClosesOnlyWithItsOwnOk()
+    {
+        act("Mabout")->trigger();
+        act("Mabout")->trigger();
+        QList<TSplash*> boxes = w->findChildren<TSplash*>();
+        QCOMPARE(boxes.size(), 2);
+        QPointer<TSplash> lower = boxes[0], upper = boxes[1];
+        for (TSplash* b : boxes) {
+            QVERIFY(b->isVisible());
+            QVERIFY(b->BtnOk->isVisible());
+            QVERIFY(b->windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(b->windowFlags() & Qt::FramelessWindowHint);
+            QCOMPARE(b->size(), QSize(356, 262));
+        }
+        QTest::mouseClick(upper->BtnOk, Qt::LeftButton);
+        QVERIFY(upper);  // released after the click, not inside it
+        process_deferred_deletes();
+        QVERIFY(!upper);
+        QVERIFY(lower && lower->isVisible());
+        QTest::mouseClick(lower->BtnOk, Qt::LeftButton);
+        process_deferred_deletes();
+        QVERIFY(!lower);
+    }
+
+    void usageNotesWindow()
+    {
+        act("Mdist")->trigger();
+        QPointer<TForm2> notes = w->findChild<TForm2*>();
+        QVERIFY(notes && notes->isVisible());
+        QCOMPARE(notes->windowTitle(), QString("ご使用にあたって"));
+        QCOMPARE(notes->size(), QSize(420, 327));
+        auto* memo = notes->findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        const QStringList lines = memo->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 54);
+        QCOMPARE(lines[0], QString("Korvane ご使用にあたって"));
+        QCOMPARE(lines[1], QString(36, ' ') + "１９９８年１１月６日 Ver 1.1改定");
+        QCOMPARE(lines[34], QString(" "));
+        QCOMPARE(lines[35], QString(u'\u3000') + "  (Ver 1.0 では Win98 でのみハングアップするバグがありました。");
+        QCOMPARE(lines[47], QString("（６）自動配置のアルゴリズムは最初に８個の駒を発見的手法で並べ"));
+
+        // The close box only hides; a new command opens a new window.
+        notes->close();
+        process_deferred_deletes();
+        QVERIFY(notes && !notes->isVisible());
+        act("Mdist")->trigger();
+        QCOMPARE(w->findChildren<TForm2*>().size(), 2);
+        QPointer<TForm2> second = w->findChildren<TForm2*>().last();
+        QTest::mouseClick(second->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+        process_deferred_deletes();
+        QVERIFY(!second);
+        QVERIFY(notes);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
