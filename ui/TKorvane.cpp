@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <exception>
 
 #include "core/HandPlay.h"
 #include "core/StatusClock.h"
@@ -169,7 +170,12 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TKorvane::Timer1Timer);
     Timer1->start();
 
-    FormCreate();
+    // A failure during start-up is shown, and the window opens all the same.
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, "Korvane", QString::fromLocal8Bit(e.what()));
+    }
 }
 
 TKorvane::~TKorvane()
