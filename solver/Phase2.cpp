@@ -12,6 +12,7 @@
 // "equal to a node of the previous or the next layer". A bit per
 // arrangement, indexed by its permutation rank, answers it in constant time.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -40,7 +41,47 @@ struct Node {
 constexpr uint8_t kGoal[8] = {9, 10, 11, 12, 13, 14, 15, 0};
 constexpr int kArrangements = 40320;  // 8!
 
+// Where node blocks come from unless the worker brings its own allocator:
+// 32 KB chunks cut into blocks one at a time and freed together when the
+// search ends. A node still costs one allocation of its own (counted, and
+// able to fail); it just avoids a malloc and a free per node, which would
+// take as long as the whole rest of the search.
+class ChunkArena {
+public:
+    ChunkArena() = default;
+    ChunkArena(const ChunkArena&) = delete;
+    ChunkArena& operator=(const ChunkArena&) = delete;
+    ~ChunkArena() { free_all(); }
+
+    void* take()
+    {
+        if (used_ == kPerChunk) {
+            if (count_ == kMaxChunks) return nullptr;
+            void* c = ::operator new(sizeof(Node) * kPerChunk, std::nothrow);
+            if (!c) return nullptr;
+            chunks_[count_++] = static_cast<Node*>(c);
+            used_ = 0;
+        }
+        return chunks_[count_ - 1] + used_++;
+    }
+    void free_all()
+    {
+        for (int i = 0; i < count_; ++i) ::operator delete(chunks_[i]);
+        count_ = 0;
+        used_ = kPerChunk;
+    }
+
+private:
+    static constexpr int kPerChunk = 1024;
+    // A search holds at most 50401 blocks: 50 chunks. The rest is slack.
+    static constexpr int kMaxChunks = 64;
+    Node* chunks_[kMaxChunks] = {};
+    int count_ = 0;
+    int used_ = kPerChunk;
+};
+
 struct Search {
+    ChunkArena arena;
     Node root{};
     Node* prev_layer = nullptr;
     Node* cur_layer = nullptr;
@@ -59,6 +100,14 @@ int same_state(const uint8_t* a, const uint8_t* b)
     return 1;
 }
 
+// Bits set in each byte (the compiler's popcount is a library call on
+// the baseline x86-64 target).
+constexpr auto kBitsSet = [] {
+    std::array<uint8_t, 256> n{};
+    for (int i = 1; i < 256; ++i) n[i] = static_cast<uint8_t>(n[i / 2] + (i & 1));
+    return n;
+}();
+
 // Rank of the state among the 8! orders of 0, 9, ..., 15 (Lehmer code).
 int rank_of(const uint8_t* cell)
 {
@@ -67,21 +116,29 @@ int rank_of(const uint8_t* cell)
     int rank = 0;
     for (int i = 0; i < 8; ++i) {
         const unsigned v = cell[i] == 0 ? 0u : cell[i] - 8u;
-        const int smaller_unused = static_cast<int>(v) - __builtin_popcount(used & ((1u << v) - 1u));
+        const int smaller_unused = static_cast<int>(v) - kBitsSet[used & ((1u << v) - 1u)];
         rank += smaller_unused * kFactorial[i];
         used |= 1u << v;
     }
     return rank;
 }
 
-void* allocate(SolverWorker& w)
+// mem_used has one writer, the search; others only read it. A plain load and
+// store keep every value it takes without the cost of a locked add per node.
+void account(Game& g, int32_t bytes)
+{
+    g.mem_used.store(g.mem_used.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
+}
+
+void* allocate(SolverWorker& w, Search& s)
 {
     if (w.allocate_node) return w.allocate_node(sizeof(Node));
-    return ::operator new(sizeof(Node), std::nothrow);
+    return s.arena.take();
 }
 
 void release(SolverWorker& w, void* p)
 {
+    if (!w.allocate_node) return;  // the arena goes as a whole
     if (w.free_node)
         w.free_node(p);
     else
@@ -118,14 +175,14 @@ void add_next(SolverWorker&, Search& s, Node* node)
 bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
 {
     Game& g = w.game;
-    void* mem = allocate(w);
+    void* mem = allocate(w, s);
     if (!mem) {
         g.win.show_message(kOverflow);
         w.mem_fail = true;
         return true;
     }
     Node* node = new (mem) Node;
-    g.mem_used += w.node_size;
+    account(g, w.node_size);
     ++s.blocks;
     s.pool_tail->pool_next = node;
     s.pool_tail = node;
@@ -144,7 +201,7 @@ bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
     add_next(w, s, node);
 
     if (w.report_progress) {
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kProgress, static_cast<long>(g.mem_used / w.node_size));
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, kProgress, static_cast<long>(g.mem_used.load(std::memory_order_relaxed) / w.node_size));
         g.win.post_memo(g.msg_buf);
     }
     return true;
@@ -201,9 +258,9 @@ bool auto_phase2(SolverWorker& w)
     w.node_size = 20;
     w.mem_fail = false;
     w.search_blocks = 0;
-    if (void* first = allocate(w)) {
+    if (void* first = allocate(w, s)) {
         s.pool_head = s.pool_tail = new (first) Node{};
-        g.mem_used += w.node_size;
+        account(g, w.node_size);
         s.blocks = 1;
     } else {
         // Not even the pool's head: nothing to search with.
@@ -229,9 +286,10 @@ bool auto_phase2(SolverWorker& w)
         Node* following = b->pool_next;
         b->~Node();
         release(w, b);
-        g.mem_used -= w.node_size;
+        account(g, -w.node_size);
         b = following;
     }
+    s.arena.free_all();
     g.win.set_memo(kReleased);
     return !w.mem_fail;
 }

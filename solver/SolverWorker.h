@@ -23,7 +23,9 @@ public:
 
     // Allocates one search node's memory (the pool's first block included);
     // nullptr means the allocation failed. Tests replace it to make a chosen
-    // allocation fail. Left empty, operator new / operator delete are used.
+    // allocation fail; free_node then gives each block back (operator delete
+    // if it is left empty). Without allocate_node the search cuts its blocks
+    // from larger chunks that it frees when it ends.
     std::function<void*(std::size_t)> allocate_node;
     std::function<void(void*)> free_node;
 

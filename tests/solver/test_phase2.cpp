@@ -263,6 +263,22 @@ TEST_F(Phase2Test, UnsolvableLowerHalfExhaustsTheSearchAndLeavesTheBoard)
     EXPECT_EQ(live, 0);
 }
 
+TEST_F(Phase2Test, WithoutAnAllocatorOfItsOwnTheSearchCutsAndFreesItsBlocksItself)
+{
+    SolverWorker plain(game);
+    win.record_progress = false;
+    set_board(with_lower_half({9, 10, 11, 12, 13, 15, 14, 0}));  // unsolvable: every block
+    EXPECT_TRUE(auto_phase2(plain));
+    EXPECT_EQ(plain.search_blocks, 50401);
+    EXPECT_EQ(game.mem_used, 0);
+
+    set_board(with_lower_half({0, 15, 10, 9, 12, 11, 14, 13}));
+    EXPECT_TRUE(auto_phase2(plain));
+    EXPECT_EQ(game.move_count, 36);
+    EXPECT_EQ(game.board, solved_board());
+    EXPECT_EQ(game.mem_used, 0);
+}
+
 TEST_F(Phase2Test, LowerRowsThatAreNotTiles9To15AreRefusedBeforeAnyAllocation)
 {
     struct Case {
