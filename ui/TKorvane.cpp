@@ -180,6 +180,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
 
 TKorvane::~TKorvane()
 {
+    end_run();
     if (cursor_overridden_) QGuiApplication::restoreOverrideCursor();
 }
 
@@ -323,34 +324,38 @@ void TKorvane::check_menu()
 
 // ---- Commands ------------------------------------------------------------
 
-void TKorvane::SBdemoClick()
-{
-    // Run control: starts a DEMO run.
-}
-
-void TKorvane::SBautoClick()
-{
-    // Run control: starts an AUTO run.
-}
-
-void TKorvane::SBhandClick()
-{
-    // Run control: HAND, or STOP while a run is active.
-}
+void TKorvane::SBdemoClick() { run.start(MODE_DEMO); }
+void TKorvane::SBautoClick() { run.start(MODE_AUTO); }
+void TKorvane::SBhandClick() { run.stop(); }
 
 void TKorvane::MdemoClick() { SBdemoClick(); }
 void TKorvane::MautoClick() { SBautoClick(); }
 void TKorvane::MhandClick() { SBhandClick(); }
 void TKorvane::MstopClick() { SBhandClick(); }
 
-void TKorvane::MnewClick() { game.new_arrangement(); }
+void TKorvane::MnewClick()
+{
+    // During a run the worker owns the board, and the run's end arranges it
+    // anew anyway.
+    if (!run.running()) game.new_arrangement();
+}
 
 void TKorvane::MexitClick() { close(); }
 
 void TKorvane::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted()) QCoreApplication::quit();
+    if (!event->isAccepted()) return;
+    end_run();
+    QCoreApplication::quit();
+}
+
+void TKorvane::end_run()
+{
+    run.wind_down([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    });
 }
 
 void TKorvane::ManimPix1Click() { game.anim_step = 1; check_menu(); }
@@ -397,7 +402,7 @@ void TKorvane::run_on_ui(const std::function<void()>& fn)
 {
     if (QThread::currentThread() == thread())
         fn();
-    else
+    else if (!game.closing)
         QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
 }
 
@@ -468,9 +473,9 @@ void TKorvane::show_message(const std::string& text)
 
 int TKorvane::message_box(const std::string& text, const std::string& caption, unsigned flags)
 {
-    int answer = IDOK;
+    const bool yes_no = flags & MB_YESNO;
+    int answer = yes_no ? IDNO : IDOK;
     run_on_ui([&] {
-        const bool yes_no = flags & MB_YESNO;
         QMessageBox box(flags & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
                         q(caption), q(text), yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                         this);

@@ -14,6 +14,7 @@
 #include "core/Game.h"
 #include "core/MainWindowOps.h"
 #include "platform/Platform.h"
+#include "solver/RunControl.h"
 
 class QAction;
 class QLabel;
@@ -46,8 +47,13 @@ public:
     void synchronize(const std::function<void()>& fn) override;
 
     // Runs fn on the UI thread: directly when called there, otherwise queued
-    // to it while the caller waits.
+    // to it while the caller waits. Once the program is ending, another
+    // thread's call is dropped: nothing is drawn for a run that winds down.
     void run_on_ui(const std::function<void()>& fn);
+
+    // Ends a running solver run at once and waits for its worker, carrying
+    // out its pending calls meanwhile. Called before the form goes away.
+    void end_run();
 
     // Sets every check mark of the menu from the options and the mode.
     void check_menu();
@@ -86,6 +92,8 @@ public:
     void Timer1Timer();
 
     Game game;
+    // Starts and stops AUTO and DEMO runs; declared after the game it drives.
+    RunControl run{game};
 
     // The seven mode-button pictures, in image-list order.
     enum Picture { DemoActive, DemoPlain, AutoActive, AutoPlain, HandActive, HandPlain, Stop };

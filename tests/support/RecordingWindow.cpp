@@ -5,11 +5,13 @@ public:
     Button(RecordingWindow& w, int tag) : TileButton(tag), w_(w) {}
     void set_top(int top) override
     {
+        std::lock_guard<std::recursive_mutex> hold(w_.lock_);
         w_.tops[Tag] = top;
         w_.record(name() + ".Top=" + std::to_string(top));
     }
     void set_left(int left) override
     {
+        std::lock_guard<std::recursive_mutex> hold(w_.lock_);
         w_.lefts[Tag] = left;
         w_.record(name() + ".Left=" + std::to_string(left));
     }
@@ -48,24 +50,28 @@ void RecordingWindow::record(std::string line)
 
 void RecordingWindow::set_status_text(int panel, const std::string& text)
 {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     (panel == 0 ? panel0 : panel1) = text;
     record("Panel" + std::to_string(panel) + "=" + text);
 }
 
 void RecordingWindow::set_memo(const std::string& text)
 {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     memo = text;
     record("Memo=" + text);
 }
 
 void RecordingWindow::post_memo(const std::string& text)
 {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     memo = text;
     if (record_progress) record("Progress=" + text);
 }
 
 void RecordingWindow::set_label(const std::string& caption)
 {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     label = caption;
     record("Label=" + caption);
 }
@@ -89,6 +95,7 @@ int RecordingWindow::message_box(const std::string& text, const std::string& cap
 
 void RecordingWindow::set_cursor(Cursor c)
 {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     cursor = c;
     record(c == Cursor::crHourGlass ? "Cursor=crHourGlass" : "Cursor=crDefault");
 }

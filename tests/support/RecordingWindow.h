@@ -47,7 +47,7 @@ public:
     // When false, post_memo texts are not logged (they can be tens of thousands).
     bool record_progress = true;
 
-    // Last values, for quick checks.
+    // Last values, for quick checks once the worker has ended.
     std::string memo, label, panel0, panel1;
     Cursor cursor = Cursor::crDefault;
     int tops[16] = {};
