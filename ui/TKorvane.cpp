@@ -21,6 +21,7 @@
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
 #include "ui/Resources.h"
+#include "ui/UiCallQueue.h"
 #include "ui_TKorvane.h"
 
 namespace {
@@ -66,7 +67,7 @@ private:
 };
 
 TKorvane::TKorvane(Platform& sys, QWidget* parent)
-    : QMainWindow(parent), game(*this, sys), ui(new Ui::TKorvane)
+    : QMainWindow(parent), game(*this, sys), ui(new Ui::TKorvane), calls_(new UiCallQueue(this))
 {
     init_korvane_resources();
     ui->setupUi(this);
@@ -403,7 +404,7 @@ void TKorvane::run_on_ui(const std::function<void()>& fn)
     if (QThread::currentThread() == thread())
         fn();
     else if (!game.closing)
-        QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
+        calls_->call_and_wait(fn);
 }
 
 void TKorvane::synchronize(const std::function<void()>& fn) { run_on_ui(fn); }
@@ -421,38 +422,15 @@ void TKorvane::set_status_text(int panel, const std::string& text)
 
 void TKorvane::set_memo(const std::string& text)
 {
-    run_on_ui([&] {
-        {
-            // A progress text still waiting is older than this one.
-            std::lock_guard<std::mutex> hold(memo_lock_);
-            memo_has_pending_ = false;
-        }
-        ui->Memo->setPlainText(q(text));
-    });
+    run_on_ui([&] { ui->Memo->setPlainText(q(text)); });
 }
 
 void TKorvane::post_memo(const std::string& text)
 {
-    bool queue = false;
-    {
-        std::lock_guard<std::mutex> hold(memo_lock_);
-        memo_pending_ = text;
-        memo_has_pending_ = true;
-        queue = !memo_update_queued_;
-        memo_update_queued_ = true;
-    }
-    if (!queue) return;  // the update already queued will show this text
-    QMetaObject::invokeMethod(this, [this] {
-        std::string text;
-        {
-            std::lock_guard<std::mutex> hold(memo_lock_);
-            memo_update_queued_ = false;
-            if (!memo_has_pending_) return;
-            memo_has_pending_ = false;
-            text.swap(memo_pending_);
-        }
+    if (QThread::currentThread() == thread())
         ui->Memo->setPlainText(q(text));
-    }, Qt::QueuedConnection);
+    else if (!game.closing)
+        calls_->post_latest([this, t = q(text)] { ui->Memo->setPlainText(t); });
 }
 
 void TKorvane::set_label(const std::string& caption)

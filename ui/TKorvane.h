@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class QTimer;
 class QToolButton;
+class UiCallQueue;
 namespace Ui {
 class TKorvane;
 }
@@ -114,10 +115,5 @@ private:
     QLabel* panels_[2] = {};
     std::array<std::unique_ptr<Tile>, 16> tiles_;
     bool cursor_overridden_ = false;
-
-    // Progress texts waiting for the UI thread; only the newest is shown.
-    std::mutex memo_lock_;
-    std::string memo_pending_;
-    bool memo_has_pending_ = false;
-    bool memo_update_queued_ = false;
+    UiCallQueue* calls_;  // the worker's calls to the UI thread
 };

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "ui/TKorvane.h"
 #include "ui/U_onegai.h"
@@ -32,35 +33,6 @@ const QStringList kCheckable = {
 const QStringList kDefaultMarks = {"ManimPix2", "Mhand", "MsoundOn", "M100", "Mdemo10", "MstepOff"};
 
 void process_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Answers every message box that opens while it lives, and keeps what it saw.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer)
-    {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == last_) return;
-            last_ = box;
-            titles << box->windowTitle();
-            texts << box->text();
-            buttons << box->standardButtons();
-            icons << box->icon();
-            QAbstractButton* b = box->button(answer_);
-            if (!b) b = box->buttons().value(0);
-            b->click();
-        });
-        poll_.start(5);
-    }
-    QStringList titles, texts;
-    QList<QMessageBox::StandardButtons> buttons;
-    QList<QMessageBox::Icon> icons;
-
-private:
-    QMessageBox::StandardButton answer_;
-    QTimer poll_;
-    QPointer<QMessageBox> last_;
-};
 
 }  // namespace
 

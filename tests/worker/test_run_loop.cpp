@@ -290,8 +290,9 @@ TEST_F(RunLoopTest, FailedPhasesEndTheRunWithoutTheSuccessBox)
         EXPECT_EQ(count(s, kDemoNext), 0u);
         // A failed run leaves the board as it is; only the completion step arranges it anew.
         EXPECT_EQ(count(s, kShuffling), 1u);
-        if (c.mode == MODE_DEMO)
+        if (c.mode == MODE_DEMO) {
             EXPECT_EQ(win.lines_with_prefix("Label=デモ中").back(), "Label=デモ中:2回目(2回まで)");
+        }
         EXPECT_EQ(game.mem_used, 0);
         EXPECT_EQ(game.mode, MODE_HAND);
     }

@@ -1,0 +1,40 @@
+#pragma once
+// Carries calls from other threads to the UI thread. What a call needs passes
+// under a std::mutex; an eventfd only wakes the UI thread's event loop (also
+// a nested one, such as an open message box). No Qt object is made on, or
+// handed over from, the calling thread.
+
+#include <QObject>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+class QSocketNotifier;
+
+class UiCallQueue : public QObject {
+public:
+    explicit UiCallQueue(QObject* parent = nullptr);
+    ~UiCallQueue() override;
+
+    // Runs fn on the UI thread; returns when it has run.
+    void call_and_wait(const std::function<void()>& fn);
+    // Runs fn on the UI thread later, without waiting. A newer one replaces
+    // one that has not run yet; it runs before any later call_and_wait.
+    void post_latest(std::function<void()> fn);
+
+private:
+    struct Call {
+        const std::function<void()>* fn;
+        bool done = false;
+    };
+    void wake();
+    void serve();
+
+    int event_fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    std::mutex lock_;
+    std::condition_variable done_;
+    std::deque<Call*> calls_;
+    std::function<void()> latest_;
+};
