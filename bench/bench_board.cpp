@@ -3,39 +3,10 @@
 #include <cstdio>
 
 #include "core/Game.h"
+#include "core/HeadlessWindow.h"
 #include "platform/SystemPlatform.h"
 
 namespace {
-
-// A window that does nothing, so that only the game's own work is timed.
-class NullWindow : public MainWindowOps {
-    struct Button : TileButton {
-        using TileButton::TileButton;
-        void set_top(int) override {}
-        void set_left(int) override {}
-        void update() override {}
-    };
-    Button* buttons_[16] = {};
-
-public:
-    NullWindow()
-    {
-        for (int k = 1; k <= 15; ++k) buttons_[k] = new Button(k);
-    }
-    ~NullWindow() override
-    {
-        for (auto* b : buttons_) delete b;
-    }
-    TileButton* tile_button(int k) override { return buttons_[k]; }
-    void set_status_text(int, const std::string&) override {}
-    void set_memo(const std::string&) override {}
-    void set_label(const std::string&) override {}
-    void show_message(const std::string&) override {}
-    int message_box(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    void set_cursor(Cursor) override {}
-    void flash() override {}
-    void show_mode(int) override {}
-};
 
 double seconds_since(std::chrono::steady_clock::time_point t0)
 {
@@ -46,7 +17,7 @@ double seconds_since(std::chrono::steady_clock::time_point t0)
 
 int main()
 {
-    NullWindow win;
+    HeadlessWindow win;
     SystemPlatform sys(12345u);
     Game game(win, sys);
     game.init_board();

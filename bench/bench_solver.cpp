@@ -11,40 +11,11 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/HeadlessWindow.h"
 #include "platform/SystemPlatform.h"
 #include "solver/SolverWorker.h"
 
 namespace {
-
-class NullWindow : public MainWindowOps {
-    struct Button : TileButton {
-        using TileButton::TileButton;
-        void set_top(int) override {}
-        void set_left(int) override {}
-        void update() override {}
-    };
-    Button* buttons_[16] = {};
-
-public:
-    NullWindow()
-    {
-        for (int k = 1; k <= 15; ++k) buttons_[k] = new Button(k);
-    }
-    ~NullWindow() override
-    {
-        for (auto* b : buttons_) delete b;
-    }
-    TileButton* tile_button(int k) override { return buttons_[k]; }
-    void set_status_text(int, const std::string&) override {}
-    void set_memo(const std::string&) override {}
-    void post_memo(const std::string&) override {}
-    void set_label(const std::string&) override {}
-    void show_message(const std::string& m) override { std::fprintf(stderr, "message: %s\n", m.c_str()); }
-    int message_box(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    void set_cursor(Cursor) override {}
-    void flash() override {}
-    void show_mode(int) override {}
-};
 
 using Clock = std::chrono::steady_clock;
 double us_since(Clock::time_point t0)
@@ -110,7 +81,7 @@ int main(int argc, char** argv)
     // "phase2": only the farthest searches, many times (for a profiler).
     const bool phase2_only = argc > 1 && std::strcmp(argv[1], "phase2") == 0;
 
-    NullWindow win;
+    HeadlessWindow win;
     SystemPlatform sys(2024u);
     Game game(win, sys);
     game.frame_pacing = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/HeadlessWindow.h"
 #include "platform/SystemPlatform.h"
 #include "solver/SolverWorker.h"
 
@@ -35,53 +36,6 @@ const char* const kUsage =
 
 // A window with no screen: it notes which tile each slide moves and passes
 // the solver's messages on to standard error.
-class HeadlessWindow : public MainWindowOps {
-    class Button : public TileButton {
-    public:
-        Button(int tag, std::vector<int>& slid) : TileButton(tag), slid_(slid) {}
-        // A jump sets Top once per slide (then Left).
-        void set_top(int) override { slid_.push_back(Tag); }
-        void set_left(int) override {}
-        void update() override {}
-
-    private:
-        std::vector<int>& slid_;
-    };
-
-public:
-    HeadlessWindow()
-    {
-        for (int k = 1; k <= 15; ++k) buttons_.emplace_back(new Button(k, slid));
-    }
-    ~HeadlessWindow() override
-    {
-        for (Button* b : buttons_) delete b;
-    }
-
-    TileButton* tile_button(int k) override { return buttons_[k - 1]; }
-    void set_status_text(int, const std::string&) override {}
-    void set_memo(const std::string&) override {}
-    void post_memo(const std::string&) override {}
-    void set_label(const std::string&) override {}
-    void show_message(const std::string& text) override
-    {
-        std::fflush(stdout);  // keep the two streams in order on a terminal
-        std::fprintf(stderr, "%s: %s\n", where.c_str(), text.c_str());
-    }
-    int message_box(const std::string&, const std::string&, unsigned flags) override
-    {
-        return (flags & MB_YESNO) ? IDNO : IDOK;
-    }
-    void set_cursor(Cursor) override {}
-    void flash() override {}
-    void show_mode(int) override {}
-
-    std::vector<int> slid;  // tiles slid, in order
-    std::string where;      // "line N" or "run N", for messages
-
-private:
-    std::vector<Button*> buttons_;
-};
 
 struct Options {
     std::optional<uint32_t> seed;
@@ -284,6 +238,7 @@ int main(int argc, char** argv)
     if (parsed != 0) return parsed;
 
     HeadlessWindow win;
+    win.record_slides = true;
     SystemPlatform sys(opt.seed);
     Solver solver(win, sys);
     Totals totals;
