@@ -9,23 +9,11 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/SystemPlatform.h"
 #include "support/BoxAnswerer.h"
+#include "support/QuickPlatform.h"
 #include "ui/TKorvane.h"
 
 namespace {
-
-// The machine's own services, minus the start-up wait (and any other sleep
-// while skip_sleeps is set).
-class QuickPlatform : public SystemPlatform {
-public:
-    QuickPlatform() : SystemPlatform(20261215u) {}
-    std::atomic<bool> skip_sleeps{true};
-    void sleep_ms(int ms) override
-    {
-        if (!skip_sleeps) SystemPlatform::sleep_ms(ms);
-    }
-};
 
 // The main form, noting each memo text with whether the board was solved
 // when it was set (the worker owns the board while it sets them).
