@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingWindow.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-struct BoardTest : ::testing::Test {
-    RecordingWindow win;
-    FakePlatform sys;
-    Game game{win, sys};
-
+struct BoardTest : GameFixture {
     void SetUp() override
     {
-        game.frame_pacing = false;
-        game.init_board();
         game.place_tiles();
         win.clear();
     }
-    // Puts the board into the given arrangement (row-major, 0 = empty) and
-    // the buttons where it says, without recording.
-    void set_board(const std::array<int, 16>& cells)
+    // Also puts the buttons where the arrangement says, without recording.
+    void set_board(const Board& cells)
     {
-        game.board = cells;
-        for (int i = 0; i < 16; ++i)
-            if (cells[i] == 0) game.mu = i;
+        GameFixture::set_board(cells);
         game.place_tiles();
         win.clear();
     }

@@ -3,32 +3,17 @@
 
 #include <tuple>
 
-#include "core/Game.h"
 #include "core/HandPlay.h"
 #include "core/StatusClock.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingWindow.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-struct HandPlay : ::testing::Test {
-    RecordingWindow win;
-    FakePlatform sys;
-    Game game{win, sys};
-
+struct HandPlay : GameFixture {
     void SetUp() override
     {
-        game.frame_pacing = false;
         game.anim_step = 0;  // a jump: two log lines per move
-        game.init_board();
         game.mode = MODE_HAND;
-    }
-    void set_board(std::array<int, 16> b)
-    {
-        game.board = b;
-        for (int i = 0; i < 16; ++i)
-            if (b[i] == 0) game.mu = i;
-        win.clear();
     }
 };
 

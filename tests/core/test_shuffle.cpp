@@ -2,21 +2,13 @@
 
 #include <set>
 
-#include "core/Game.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingWindow.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-struct ShuffleTest : ::testing::Test {
-    RecordingWindow win;
-    FakePlatform sys;
-    Game game{win, sys};
-
+struct ShuffleTest : GameFixture {
     void SetUp() override
     {
-        game.frame_pacing = false;
-        game.init_board();
         game.place_tiles();
         win.clear();
     }

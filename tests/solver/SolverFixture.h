@@ -9,33 +9,21 @@
 #include <utility>
 #include <vector>
 
-#include "core/Game.h"
 #include "solver/SolverWorker.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingWindow.h"
+#include "support/GameFixture.h"
 
-using Board = std::array<int, 16>;
-
-struct SolverTest : ::testing::Test {
-    RecordingWindow win;
-    FakePlatform sys;
-    Game game{win, sys};
+struct SolverTest : GameFixture {
     SolverWorker worker{game};
 
     SolverTest()
     {
-        game.frame_pacing = false;
-        game.init_board();
         game.anim_step = 0;  // jumps: one Top and one Left line per slide
     }
 
     void set_board(const Board& b)
     {
-        game.board = b;
-        for (int i = 0; i < 16; ++i)
-            if (b[i] == 0) game.mu = i;
+        GameFixture::set_board(b);
         game.move_count = 0;
-        win.clear();
         sys.draws = 0;
     }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The game on the recording window with scripted platform services, frames
+// drawn at once, the board in the solved order.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/Game.h"
+#include "support/FakePlatform.h"
+#include "support/RecordingWindow.h"
+
+using Board = std::array<int, 16>;
+
+struct GameFixture : ::testing::Test {
+    RecordingWindow win;
+    FakePlatform sys;
+    Game game{win, sys};
+
+    GameFixture()
+    {
+        game.frame_pacing = false;
+        game.init_board();
+    }
+
+    // Puts the board into an arrangement (row-major, 0 the empty cell) and
+    // starts a fresh log. The buttons stay where they are.
+    void set_board(const Board& cells)
+    {
+        game.board = cells;
+        for (int i = 0; i < 16; ++i)
+            if (cells[i] == 0) game.mu = i;
+        win.clear();
+    }
+};
