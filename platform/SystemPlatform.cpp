@@ -1,5 +1,6 @@
 #include "platform/SystemPlatform.h"
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 #include <atomic>
@@ -29,6 +30,10 @@ uint32_t this_thread_ordinal()
 }
 
 using Clock = std::chrono::steady_clock;
+
+// ALSA reports a missing sound card on standard error; the goal sound is a
+// nicety, so it stays silent instead.
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
@@ -117,6 +122,7 @@ void SystemPlatform::sleep_until_us(uint64_t deadline_us)
 void SystemPlatform::play_goal_sound()
 {
     std::call_once(sound_->opened, [this] {
+        snd_lib_error_set_handler(ignore_alsa_error);
         ca_context* c = nullptr;
         if (ca_context_create(&c) != CA_SUCCESS) return;
         ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Korvane",
