@@ -242,47 +242,32 @@ void TKorvane::FormCreate()
 
 void TKorvane::show_mode(int m)
 {
+    // What each mode shows: which buttons stand and which is pressed, their
+    // pictures (a hidden button keeps its old one) and the memo text.
+    struct Look {
+        bool demo_shown, auto_shown;
+        int down;  // MODE_... of the pressed button
+        int demo_picture, auto_picture, hand_picture;
+        const char* memo;
+    };
+    static const Look kDemo{true, false, MODE_DEMO, DemoActive, -1, Stop, kDemoMemo};
+    static const Look kAuto{false, true, MODE_AUTO, -1, AutoActive, Stop, kAutoMemo};
+    static const Look kHand{true, true, MODE_HAND, DemoPlain, AutoPlain, HandActive, kHandMemo};
+    const Look* look = m == MODE_DEMO ? &kDemo : m == MODE_AUTO ? &kAuto : m == MODE_HAND ? &kHand : nullptr;
+
     run_on_ui([&] {
         Ui::TKorvane& u = *ui;
-        const char* memo = nullptr;
-        switch (m) {
-        case MODE_DEMO:
-            u.SBdemo->setVisible(true);
-            u.SBdemo->setChecked(true);
-            u.SBauto->setVisible(false);
-            u.SBauto->setChecked(false);
+        if (look) {
+            u.SBdemo->setVisible(look->demo_shown);
+            u.SBdemo->setChecked(look->down == MODE_DEMO);
+            u.SBauto->setVisible(look->auto_shown);
+            u.SBauto->setChecked(look->down == MODE_AUTO);
             u.SBhand->setVisible(true);
-            u.SBhand->setChecked(false);
-            u.SBdemo->setIcon(ImgList[DemoActive]);
-            u.SBhand->setIcon(ImgList[Stop]);
-            memo = kDemoMemo;
-            break;
-        case MODE_AUTO:
-            u.SBauto->setVisible(true);
-            u.SBauto->setChecked(true);
-            u.SBdemo->setVisible(false);
-            u.SBdemo->setChecked(false);
-            u.SBhand->setVisible(true);
-            u.SBhand->setChecked(false);
-            u.SBauto->setIcon(ImgList[AutoActive]);
-            u.SBhand->setIcon(ImgList[Stop]);
-            memo = kAutoMemo;
-            break;
-        case MODE_HAND:
-            u.SBdemo->setVisible(true);
-            u.SBdemo->setChecked(false);
-            u.SBauto->setVisible(true);
-            u.SBauto->setChecked(false);
-            u.SBhand->setVisible(true);
-            u.SBhand->setChecked(true);
-            u.SBdemo->setIcon(ImgList[DemoPlain]);
-            u.SBauto->setIcon(ImgList[AutoPlain]);
-            u.SBhand->setIcon(ImgList[HandActive]);
-            memo = kHandMemo;
-            break;
-        }
-        if (memo) {
-            set_memo(memo);
+            u.SBhand->setChecked(look->down == MODE_HAND);
+            if (look->demo_picture >= 0) u.SBdemo->setIcon(ImgList[look->demo_picture]);
+            if (look->auto_picture >= 0) u.SBauto->setIcon(ImgList[look->auto_picture]);
+            u.SBhand->setIcon(ImgList[look->hand_picture]);
+            set_memo(look->memo);
             u.Mstop->setEnabled(m != MODE_HAND);
         }
         check_menu();
