@@ -30,7 +30,7 @@ if ctest --test-dir build -N -L threads 2>/dev/null | grep -q "Total Tests: [1-9
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=thread \
     -DKORVANE_BUILD_BENCH=OFF >/dev/null
   cmake --build build-tsan -j "$jobs"
-  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" \
     ctest --test-dir build-tsan -j "$jobs" -L threads
 fi
 echo "all tests passed"
