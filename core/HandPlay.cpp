@@ -1,5 +1,7 @@
 #include "core/HandPlay.h"
 
+#include <cstdlib>
+
 const char* const kGoalText = "おめでとう！\n新しい配置で続けますか？";
 const char* const kGoalCaption = "Korvane(Ver 1.1)";
 const char* const kTileNotFound = "Error, not find this target position";
@@ -18,12 +20,10 @@ void hand_click(Game& game, int tag)
         return;
     }
 
-    const int mu = game.mu;
-    const bool same_row = i / 4 == mu / 4;
-    const bool same_col = i % 4 == mu % 4;
-    if ((same_row && (i % 4 - mu % 4 == 1 || mu % 4 - i % 4 == 1)) ||
-        (same_col && (i / 4 - mu / 4 == 1 || mu / 4 - i / 4 == 1)))
-        game.move(i, tag);
+    // Only a tile beside the empty cell, in its row or its column, slides.
+    const int rows_apart = std::abs(i / 4 - game.mu / 4);
+    const int cols_apart = std::abs(i % 4 - game.mu % 4);
+    if (rows_apart + cols_apart == 1) game.move(i, tag);
 
     if (game.is_solved()) celebrate_goal(game);
 }
