@@ -59,7 +59,7 @@ void Game::frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us)
 
 void Game::move(int i, int tgt)
 {
-    const int s = anim_step;
+    const int s = walking_ ? 0 : anim_step.load();
     if (tgt < 1 || tgt > 15 || i < 0 || i > 15) {
         std::snprintf(msg_buf, sizeof msg_buf, kMoveError, tgt, i);
         win.show_message(msg_buf);
@@ -117,7 +117,9 @@ void Game::shuffle()
         win.show_message(kEmptyCellError);
         return;
     }
-    const int saved_step = anim_step.exchange(0);
+    // Every move of the walk is a jump. The option itself is left alone, so
+    // that a step chosen from the menu while a worker walks is kept.
+    walking_ = true;
     win.set_memo(kShuffleMemo);
     move_count = 0;
 
@@ -136,7 +138,7 @@ void Game::shuffle()
         last = r;
     } while (move_count < shuffle_count && !stop_req);
 
-    anim_step = saved_step;
+    walking_ = false;
     scrambled = true;
     move_count = 0;
     win.set_status_text(0, std::string(kMovesPrefix) + "0");

@@ -80,5 +80,7 @@ public:
     char msg_buf[256] = {};
 
 private:
+    bool walking_ = false;  // a shuffle's walk is under way on this game's writer thread
+
     void frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us);
 };

@@ -96,7 +96,7 @@ TEST_F(ShuffleTest, StopDuringTheWalkEndsItAfterTheCurrentDraw)
     EXPECT_TRUE(game.scrambled);
 }
 
-TEST_F(ShuffleTest, RestoresTheAnimationStep)
+TEST_F(ShuffleTest, LeavesTheAnimationStepAsItFindsItOrAsTheMenuSetsIt)
 {
     for (int step : {0, 1, 2, 4, 8}) {
         game.anim_step = step;
@@ -104,6 +104,16 @@ TEST_F(ShuffleTest, RestoresTheAnimationStep)
         game.shuffle();
         EXPECT_EQ(game.anim_step, step);
     }
+    // A step chosen while the walk runs (on the worker) is kept, and the
+    // rest of the walk still jumps.
+    game.anim_step = 2;
+    win.clear();
+    win.on_record = [&](const std::string& l) {
+        if (l == "Panel0=移動 :5") game.anim_step = 8;
+    };
+    game.shuffle();
+    EXPECT_EQ(game.anim_step, 8);
+    EXPECT_EQ(win.lines_with_prefix("SB").size(), 50u) << "every move is a jump: Top and Left, no repaint";
 }
 
 TEST_F(ShuffleTest, MisplacedEmptyCellIsReportedAndNothingChanges)
