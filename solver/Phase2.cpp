@@ -201,7 +201,8 @@ bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
     add_next(w, s, node);
 
     if (w.report_progress) {
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kProgress, static_cast<long>(g.mem_used.load(std::memory_order_relaxed) / w.node_size));
+        const long blocks = g.mem_used.load(std::memory_order_relaxed) / w.node_size;
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, kProgress, blocks);
         g.win.post_memo(g.msg_buf);
     }
     return true;
@@ -267,7 +268,8 @@ bool auto_phase2(SolverWorker& w)
         g.win.show_message(kOverflow);
         w.mem_fail = true;
     }
-    s.queued[rank_of(s.root.cell) >> 6] |= uint64_t{1} << (rank_of(s.root.cell) & 63);
+    const int root_rank = rank_of(s.root.cell);
+    s.queued[root_rank >> 6] |= uint64_t{1} << (root_rank & 63);
 
     bool go_on = true;
     while (s.cur_layer && go_on && !w.mem_fail && !g.stop_req) {
