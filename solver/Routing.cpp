@@ -44,7 +44,25 @@ int mu_move(SolverWorker& w, int n, int koma)
         g.win.show_message(g.msg_buf);
         return 0;
     }
+    // The four moves of the empty cell, indexed by their code in perm:
+    // 0 right, 1 left, 2 down, 3 up. A move is barred right after its
+    // reverse, and it only ever slides a tile numbered above koma.
+    struct Step {
+        int offset;    // from the empty cell to the tile that slides in
+        int reverse;   // the last direction that bars it
+        int becomes;   // the last direction after it
+    };
+    static constexpr Step kSteps[4] = {
+        {+1, kLeft, kRight}, {-1, kRight, kLeft}, {+4, kUp, kDown}, {-4, kDown, kUp}};
     int last = kNone;
+    auto try_step = [&](int code, bool wanted) {
+        const Step& st = kSteps[code];
+        if (!wanted || last == st.reverse || g.board[g.mu + st.offset] <= koma) return false;
+        g.swap(g.mu + st.offset);
+        last = st.becomes;
+        return true;
+    };
+
     int passes = 0;
     for (;;) {
         const int mu = g.mu;
@@ -54,57 +72,21 @@ int mu_move(SolverWorker& w, int n, int koma)
 
         // A step toward the target, directions tried in a fresh random order.
         // The sign of dx or dy alone keeps each step on the board.
+        const bool toward[4] = {dx > 0, dx < 0, dy > 0, dy < 0};
         bool stepped = false;
         for (int j = 0; j < 4 && !stepped; ++j) {
-            switch (permute(w, j)) {
-            case 0:  // empty cell right
-                if (last != kLeft && dx > 0 && g.board[mu + 1] > koma) {
-                    g.swap(mu + 1);
-                    last = kRight;
-                    stepped = true;
-                }
-                break;
-            case 1:  // empty cell left
-                if (last != kRight && dx < 0 && g.board[mu - 1] > koma) {
-                    g.swap(mu - 1);
-                    last = kLeft;
-                    stepped = true;
-                }
-                break;
-            case 2:  // empty cell down
-                if (last != kUp && dy > 0 && g.board[mu + 4] > koma) {
-                    g.swap(mu + 4);
-                    last = kDown;
-                    stepped = true;
-                }
-                break;
-            case 3:  // empty cell up
-                if (last != kDown && dy < 0 && g.board[mu - 4] > koma) {
-                    g.swap(mu - 4);
-                    last = kUp;
-                    stepped = true;
-                }
-                break;
-            }
+            const int code = permute(w, j);
+            stepped = try_step(code, toward[code]);
         }
 
-        // Every step toward the target is barred: detour in a fixed order.
+        // Every step toward the target is barred: detour in a fixed order,
+        // right, down, left, up, as far as the board allows.
         if (!stepped && !on_target) {
             const int row = mu / 4;
             const int col = mu % 4;
-            if (last != kLeft && col < 3 && g.board[mu + 1] > koma) {
-                g.swap(mu + 1);
-                last = kRight;
-            } else if (last != kUp && row < 3 && g.board[mu + 4] > koma) {
-                g.swap(mu + 4);
-                last = kDown;
-            } else if (last != kRight && col > 0 && g.board[mu - 1] > koma) {
-                g.swap(mu - 1);
-                last = kLeft;
-            } else if (last != kDown && row > 0 && g.board[mu - 4] > koma) {
-                g.swap(mu - 4);
-                last = kUp;
-            } else {
+            const bool detoured = try_step(0, col < 3) || try_step(2, row < 3) || try_step(1, col > 0) ||
+                                  try_step(3, row > 0);
+            if (!detoured) {
                 // Dead end, usually entered by the last step: let the
                 // reversal ban fall on a random direction instead, so that
                 // the way back in opens up sooner or later.
