@@ -1,9 +1,9 @@
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <set>
 
 #include "SolverFixture.h"
+#include "support/LowerHalfDistances.h"
 
 namespace {
 
@@ -59,41 +59,11 @@ struct Phase2Test : SolverTest {
     }
 };
 
-// Shortest distances of all lower halves from the goal, by a plain search
-// over packed arrangements (nibble k = cell 8 + k).
-const std::map<uint32_t, int>& distances_from_goal()
-{
-    static const std::map<uint32_t, int> dist = [] {
-        std::map<uint32_t, int> d;
-        auto pack = [](const std::array<int, 8>& c) {
-            uint32_t key = 0;
-            for (int k = 0; k < 8; ++k) key |= static_cast<uint32_t>(c[k]) << (4 * k);
-            return key;
-        };
-        std::deque<std::array<int, 8>> queue{{9, 10, 11, 12, 13, 14, 15, 0}};
-        d[pack(queue.front())] = 0;
-        while (!queue.empty()) {
-            const auto c = queue.front();
-            queue.pop_front();
-            int e = 0;
-            while (c[e] != 0) ++e;
-            for (int to : {e - 4, e + 4, e - 1, e + 1}) {
-                if (to < 0 || to > 7 || (to / 4 != e / 4 && to % 4 != e % 4)) continue;
-                auto n = c;
-                std::swap(n[e], n[to]);
-                if (d.emplace(pack(n), d[pack(c)] + 1).second) queue.push_back(n);
-            }
-        }
-        return d;
-    }();
-    return dist;
-}
-
 int distance_of(const Board& b)
 {
-    uint32_t key = 0;
-    for (int k = 0; k < 8; ++k) key |= static_cast<uint32_t>(b[8 + k]) << (4 * k);
-    return distances_from_goal().at(key);
+    LowerHalf lower;
+    for (int k = 0; k < 8; ++k) lower[k] = b[8 + k];
+    return lower_half_distances().at(pack_lower_half(lower));
 }
 
 TEST_F(Phase2Test, SmallSearchesCountEveryNodeAndPlayTheShortestPath)

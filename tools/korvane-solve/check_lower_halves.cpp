@@ -1,6 +1,6 @@
 // Runs korvane-solve on every lower half (cells 8 to 15) that moves can
 // solve, behind a solved top half, and checks each result against shortest
-// distances from its own plain breadth-first search:
+// distances from a plain breadth-first search of its own:
 //   - solved, with no phase-1 move (tiles 1 to 8 are home already);
 //   - the path is a sequence of legal slides that ends in the solved order;
 //   - phase 2 is exactly as long as the distance (2, out and back, at 0).
@@ -14,46 +14,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <sstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "support/LowerHalfDistances.h"
 
 namespace {
 
-using Lower = std::array<int, 8>;
-
-uint32_t pack(const Lower& c)
-{
-    uint32_t key = 0;
-    for (int k = 0; k < 8; ++k) key |= static_cast<uint32_t>(c[k]) << (4 * k);
-    return key;
-}
-
-std::unordered_map<uint32_t, int> distances()
-{
-    std::unordered_map<uint32_t, int> d;
-    std::deque<Lower> queue{Lower{9, 10, 11, 12, 13, 14, 15, 0}};
-    d[pack(queue.front())] = 0;
-    while (!queue.empty()) {
-        const Lower c = queue.front();
-        queue.pop_front();
-        const int here = d[pack(c)];
-        int e = 0;
-        while (c[e] != 0) ++e;
-        const int row = e / 4, col = e % 4;
-        const int to[4] = {row == 1 ? e - 4 : -1, row == 0 ? e + 4 : -1, col > 0 ? e - 1 : -1,
-                           col < 3 ? e + 1 : -1};
-        for (int t : to) {
-            if (t < 0) continue;
-            Lower n = c;
-            std::swap(n[e], n[t]);
-            if (d.emplace(pack(n), here + 1).second) queue.push_back(n);
-        }
-    }
-    return d;
-}
+using Lower = LowerHalf;
 
 std::vector<int> csv(const std::string& s)
 {
@@ -82,7 +51,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    const auto dist = distances();
+    const auto& dist = lower_half_distances();
 
     char input[] = "/tmp/korvane-lower-halves-XXXXXX";
     const int fd = mkstemp(input);
@@ -133,7 +102,7 @@ int main(int argc, char** argv)
             fail("not solved, or another start");
             continue;
         }
-        const int d = dist.at(pack(lower));
+        const int d = dist.at(pack_lower_half(lower));
         const long phase1 = std::atol(field(line, "phase1").c_str());
         const long phase2 = std::atol(field(line, "phase2").c_str());
         if (phase1 != 0) fail("phase 1 moved");
