@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <map>
 #include <set>
 
 #include "SolverFixture.h"
