@@ -67,39 +67,30 @@ uint32_t SystemPlatform::wall_clock_seconds()
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
-void SystemPlatform::start_thread_generator()
+void SystemPlatform::seed_thread_generator(uint32_t time_seed)
 {
     ThreadGenerator& g = thread_generator;
-    if (g.owner == id_) return;
     g.owner = id_;
     const uint32_t ordinal = this_thread_ordinal();
     if (fixed_seed_) {
         g.engine.seed(*fixed_seed_ + 0x9E3779B9u * ordinal);
-    } else {
-        std::random_device entropy;
-        std::seed_seq seq{entropy(), entropy(), wall_clock_seconds(), ordinal};
-        g.engine.seed(seq);
+        return;
     }
+    // Fresh entropy with the time, so two boards reset in the same second,
+    // or two threads started together, still differ.
+    std::random_device entropy;
+    std::seed_seq seq{time_seed, entropy(), entropy(), ordinal};
+    g.engine.seed(seq);
 }
 
 void SystemPlatform::seed_random(uint32_t seed)
 {
-    start_thread_generator();
-    if (fixed_seed_) {
-        seed = *fixed_seed_ + 0x9E3779B9u * this_thread_ordinal();
-        thread_generator.engine.seed(seed);
-        return;
-    }
-    // Mix fresh entropy into the time, so two boards reset in the same
-    // second still differ.
-    std::random_device entropy;
-    std::seed_seq seq{seed, entropy(), this_thread_ordinal()};
-    thread_generator.engine.seed(seq);
+    seed_thread_generator(seed);
 }
 
 int SystemPlatform::random()
 {
-    start_thread_generator();
+    if (thread_generator.owner != id_) seed_thread_generator(wall_clock_seconds());
     return static_cast<int>(thread_generator.engine() >> 1);
 }
 

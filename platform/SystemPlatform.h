@@ -24,7 +24,8 @@ public:
     void play_goal_sound() override;
 
 private:
-    void start_thread_generator();
+    // Seeds the calling thread's generator for this instance.
+    void seed_thread_generator(uint32_t time_seed);
 
     const uint64_t id_;
     std::optional<uint32_t> fixed_seed_;
