@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Arrangement.h"
 #include "core/Game.h"
 #include "core/HeadlessWindow.h"
 #include "platform/SystemPlatform.h"
@@ -97,59 +98,6 @@ int parse_options(int argc, char** argv, Options& o)
         return 2;
     }
     return 0;
-}
-
-// Reads one arrangement; returns the reason when the line is not one.
-const char* parse_arrangement(const std::string& line, std::array<int, 16>& cells)
-{
-    std::vector<int> numbers;
-    bool need_field = false;  // a comma was seen after the last number
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t') {
-            ++i;
-        } else if (c == ',') {
-            if (numbers.empty() || need_field) return "not-a-number";  // empty field
-            need_field = true;
-            ++i;
-        } else if (c >= '0' && c <= '9') {
-            long v = 0;
-            while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-                if (v < 1000) v = v * 10 + (line[i] - '0');
-                ++i;
-            }
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',') return "not-a-number";
-            numbers.push_back(static_cast<int>(v));
-            need_field = false;
-        } else {
-            return "not-a-number";
-        }
-    }
-    if (need_field) return "not-a-number";  // trailing comma
-    if (numbers.size() != 16) return "not-16-numbers";
-    bool seen[16] = {};
-    for (int k = 0; k < 16; ++k) {
-        const int v = numbers[k];
-        if (v < 0 || v > 15) return "out-of-range";
-        if (seen[v]) return "repeated-number";
-        seen[v] = true;
-        cells[k] = v;
-    }
-    // Moves keep (inversions among the tiles + row of the empty cell) odd,
-    // as it is in the solved order (0 + 3).
-    int inversions = 0;
-    int empty_row = 0;
-    for (int a = 0; a < 16; ++a) {
-        if (cells[a] == 0) {
-            empty_row = a / 4;
-            continue;
-        }
-        for (int b = a + 1; b < 16; ++b)
-            if (cells[b] != 0 && cells[b] < cells[a]) ++inversions;
-    }
-    if ((inversions + empty_row) % 2 == 0) return "wrong-parity";
-    return nullptr;
 }
 
 std::string join(const int* v, size_t n)
@@ -266,10 +214,10 @@ int main(int argc, char** argv)
             const size_t first = line.find_first_not_of(" \t");
             if (first == std::string::npos || line[first] == '#') continue;
             std::array<int, 16> cells{};
-            if (const char* reason = parse_arrangement(line, cells)) {
+            if (const ArrangementError e = parse_arrangement(line, cells); e != ArrangementError::None) {
                 ++totals.runs;
                 ++totals.invalid;
-                std::printf("invalid line=%ld reason=%s\n", number, reason);
+                std::printf("invalid line=%ld reason=%s\n", number, arrangement_reason(e));
                 continue;
             }
             win.where = "line " + std::to_string(number);
