@@ -1,8 +1,12 @@
 // Figures for the solver, headless (no window, jump moves, no pacing):
 //   - phase 2 from the farthest lower half (0 15 10 9 / 12 11 14 13, 36 moves),
-//     against a plain breadth-first search over all 20160 lower halves;
+//     against a plain breadth-first search over all 20160 lower halves (the
+//     two taken in turn, so that the load of the machine weighs on both
+//     alike), and the pages first touched by each search after the first;
 //   - the mean time of a whole solve (phase 1 and phase 2) of random
 //     arrangements as the game makes them.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -46,6 +50,13 @@ int rank_of(uint32_t s)
         used |= 1u << v;
     }
     return rank;
+}
+
+long minor_faults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
 }
 
 int plain_bfs(std::vector<uint32_t>& queue, std::vector<uint8_t>& dist)
@@ -92,18 +103,30 @@ int main(int argc, char** argv)
 
     const std::array<int, 16> farthest{1, 2, 3, 4, 5, 6, 7, 8, 0, 15, 10, 9, 12, 11, 14, 13};
     const int kSearches = phase2_only ? 2000 : 200;
-    std::vector<double> phase2_us;
+    std::vector<uint32_t> queue;
+    queue.reserve(20160);
+    std::vector<uint8_t> dist(40320);
+    std::vector<double> phase2_us, bfs_us;
     int moves = 0;
     long blocks = 0;
+    long first_faults = 0;
+    long later_faults = 0;
+    int reached = 0;
     for (int i = 0; i < kSearches; ++i) {
         game.board = farthest;
         game.mu = 8;
         game.move_count = 0;
+        const long faults0 = minor_faults();
         const auto t0 = Clock::now();
         auto_phase2(worker);
         phase2_us.push_back(us_since(t0));
+        (i == 0 ? first_faults : later_faults) += minor_faults() - faults0;
         moves = game.move_count;
         blocks = worker.search_blocks;
+        if (phase2_only) continue;
+        const auto t1 = Clock::now();
+        reached = plain_bfs(queue, dist);
+        bfs_us.push_back(us_since(t1));
     }
 
     if (phase2_only) {
@@ -126,16 +149,6 @@ int main(int argc, char** argv)
     worker.report_progress = false;
     std::sort(counted_us.begin(), counted_us.end());
 
-    std::vector<uint32_t> queue;
-    queue.reserve(20160);
-    std::vector<uint8_t> dist(40320);
-    std::vector<double> bfs_us;
-    int reached = 0;
-    for (int i = 0; i < kSearches; ++i) {
-        const auto t0 = Clock::now();
-        reached = plain_bfs(queue, dist);
-        bfs_us.push_back(us_since(t0));
-    }
     const int deepest = *std::max_element(dist.begin(), dist.end(), [](uint8_t a, uint8_t b) {
         return (a == 0xFF ? -1 : a) < (b == 0xFF ? -1 : b);
     });
@@ -148,7 +161,9 @@ int main(int argc, char** argv)
                 phase2_us.front(), moves, blocks);
     std::printf("plain BFS over all lower halves:       %.0f us median (%.0f min), %d states, depth %d\n", bfs,
                 bfs_us.front(), reached, deepest);
-    std::printf("ratio phase 2 / plain BFS:             %.2f (goal: at most 3)\n", p2 / bfs);
+    std::printf("ratio phase 2 / plain BFS:             %.2f (goal: at most 1.5)\n", p2 / bfs);
+    std::printf("minor page faults of phase 2:          %ld in the first search, %.2f per later search\n",
+                first_faults, static_cast<double>(later_faults) / (kSearches - 1));
     std::printf("phase 2 with the node counter posted:  %.0f us median\n", counted_us[kSearches / 2]);
 
     for (int shuffle : {100, 500}) {

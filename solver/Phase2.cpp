@@ -42,32 +42,40 @@ constexpr uint8_t kGoal[8] = {9, 10, 11, 12, 13, 14, 15, 0};
 constexpr int kArrangements = 40320;  // 8!
 
 // Where node blocks come from unless the worker brings its own allocator:
-// 32 KB chunks cut into blocks one at a time and freed together when the
-// search ends. A node still costs one allocation of its own (counted, and
-// able to fail); it just avoids a malloc and a free per node, which would
-// take as long as the whole rest of the search.
+// 32 KB chunks cut into blocks one at a time. A node still costs one
+// allocation of its own (counted, and able to fail); it just avoids a malloc
+// and a free per node, which would take as long as the whole rest of the
+// search. The chunks outlive the search: the next one starts cutting from
+// the first chunk again, so only a search that goes further than every
+// earlier one asks the system for memory (and first touches its pages).
 class ChunkArena {
 public:
     ChunkArena() = default;
     ChunkArena(const ChunkArena&) = delete;
     ChunkArena& operator=(const ChunkArena&) = delete;
-    ~ChunkArena() { free_all(); }
+    ~ChunkArena()
+    {
+        for (int i = 0; i < count_; ++i) ::operator delete(chunks_[i]);
+    }
 
     void* take()
     {
         if (used_ == kPerChunk) {
-            if (count_ == kMaxChunks) return nullptr;
-            void* c = ::operator new(sizeof(Node) * kPerChunk, std::nothrow);
-            if (!c) return nullptr;
-            chunks_[count_++] = static_cast<Node*>(c);
+            if (current_ + 1 == count_) {
+                if (count_ == kMaxChunks) return nullptr;
+                void* c = ::operator new(sizeof(Node) * kPerChunk, std::nothrow);
+                if (!c) return nullptr;
+                chunks_[count_++] = static_cast<Node*>(c);
+            }
+            ++current_;
             used_ = 0;
         }
-        return chunks_[count_ - 1] + used_++;
+        return chunks_[current_] + used_++;
     }
-    void free_all()
+    // Every block taken is free again; the chunks stay.
+    void rewind()
     {
-        for (int i = 0; i < count_; ++i) ::operator delete(chunks_[i]);
-        count_ = 0;
+        current_ = -1;
         used_ = kPerChunk;
     }
 
@@ -77,11 +85,11 @@ private:
     static constexpr int kMaxChunks = 64;
     Node* chunks_[kMaxChunks] = {};
     int count_ = 0;
+    int current_ = -1;  // chunk being cut
     int used_ = kPerChunk;
 };
 
 struct Search {
-    ChunkArena arena;
     Node root{};
     Node* prev_layer = nullptr;
     Node* cur_layer = nullptr;
@@ -93,11 +101,33 @@ struct Search {
     uint64_t queued[kArrangements / 64] = {};  // root and every queued state
 };
 
+}  // namespace
+
+struct Phase2Memory {
+    ChunkArena arena;
+    Search search;
+};
+
+void Phase2MemoryDeleter::operator()(Phase2Memory* m) const
+{
+    delete m;
+}
+
+namespace {
+
+// One 8-byte comparison rather than a loop of byte comparisons, whose
+// branch the search's goal test would mispredict at every node.
 int same_state(const uint8_t* a, const uint8_t* b)
 {
-    for (int i = 0; i < 8; ++i)
-        if (a[i] != b[i]) return 0;
-    return 1;
+    return std::memcmp(a, b, 8) == 0 ? 1 : 0;
+}
+
+// Index of the first 0 byte of a state; 8 if there is none.
+int empty_index(const uint8_t* cell)
+{
+    int i = 0;
+    while (i < 8 && cell[i] != 0) ++i;
+    return i;
 }
 
 // Bits set in each byte (the compiler's popcount is a library call on
@@ -130,15 +160,15 @@ void account(Game& g, int32_t bytes)
     g.mem_used.store(g.mem_used.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
 }
 
-void* allocate(SolverWorker& w, Search& s)
+void* allocate(SolverWorker& w)
 {
     if (w.allocate_node) return w.allocate_node(sizeof(Node));
-    return s.arena.take();
+    return w.phase2_memory->arena.take();
 }
 
 void release(SolverWorker& w, void* p)
 {
-    if (!w.allocate_node) return;  // the arena goes as a whole
+    if (!w.allocate_node) return;  // the arena is rewound as a whole
     if (w.free_node)
         w.free_node(p);
     else
@@ -151,9 +181,7 @@ void trace_path(SolverWorker& w, Search& s, Node* node)
     for (Node* n = node; n->parent; n = n->parent) n->parent->next = n;
     node->next = nullptr;
     for (Node* n = &s.root;; n = n->next) {
-        const void* z = std::memchr(n->cell, 0, 8);
-        const int i = static_cast<int>(static_cast<const uint8_t*>(z) - n->cell);
-        mu_move(w, i + 8, 8);  // one slide per step; the result is not needed
+        mu_move(w, empty_index(n->cell) + 8, 8);  // one slide per step; the result is not needed
         if (n == node) break;
     }
 }
@@ -175,7 +203,7 @@ void add_next(SolverWorker&, Search& s, Node* node)
 bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
 {
     Game& g = w.game;
-    void* mem = allocate(w, s);
+    void* mem = allocate(w);
     if (!mem) {
         g.win.show_message(kOverflow);
         w.mem_fail = true;
@@ -210,15 +238,14 @@ bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
 
 bool expand(SolverWorker& w, Search& s, Node* node)
 {
-    const void* z = std::memchr(node->cell, 0, 8);
-    if (!z) {
+    const int e = empty_index(node->cell);
+    if (e == 8) {
         // Cannot arise with states built from a board; such a node simply
         // has no children and the search goes on.
         std::snprintf(w.game.msg_buf, sizeof w.game.msg_buf, "%s", kNoEmptyCell);
         w.game.win.show_message(w.game.msg_buf);
         return true;
     }
-    const int e = static_cast<int>(static_cast<const uint8_t*>(z) - node->cell);
     bool go_on = true;
     if (e >= 4) go_on = new_node(w, s, node, e, e - 4);
     if (go_on && e % 4 > 0) go_on = new_node(w, s, node, e, e - 1);
@@ -232,8 +259,9 @@ bool expand(SolverWorker& w, Search& s, Node* node)
 bool auto_phase2(SolverWorker& w)
 {
     Game& g = w.game;
-    auto search = std::make_unique<Search>();
-    Search& s = *search;
+    if (!w.phase2_memory) w.phase2_memory.reset(new Phase2Memory);
+    Search& s = w.phase2_memory->search;
+    s = Search{};
 
     for (int t = 9; t <= 15; ++t) {
         int c = 8;
@@ -259,7 +287,7 @@ bool auto_phase2(SolverWorker& w)
     w.node_size = 20;
     w.mem_fail = false;
     w.search_blocks = 0;
-    if (void* first = allocate(w, s)) {
+    if (void* first = allocate(w)) {
         s.pool_head = s.pool_tail = new (first) Node{};
         account(g, w.node_size);
         s.blocks = 1;
@@ -291,7 +319,7 @@ bool auto_phase2(SolverWorker& w)
         account(g, -w.node_size);
         b = following;
     }
-    s.arena.free_all();
+    w.phase2_memory->arena.rewind();
     g.win.set_memo(kReleased);
     return !w.mem_fail;
 }

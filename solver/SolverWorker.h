@@ -5,8 +5,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "core/Game.h"
+
+// The breadth-first search's node memory (Phase2.cpp), kept by the worker.
+struct Phase2Memory;
+struct Phase2MemoryDeleter {
+    void operator()(Phase2Memory* m) const;
+};
 
 class SolverWorker {
 public:
@@ -37,6 +44,11 @@ public:
     // Blocks the last search held in its pool when it ended, its first block
     // included (what mem_used / node_size reached); 0 if it allocated none.
     long search_blocks = 0;
+
+    // The search's node memory, made by the first search and reused by
+    // every later one, so that they write only to pages already touched.
+    // mem_used and the counts still rise and fall with each search.
+    std::unique_ptr<Phase2Memory, Phase2MemoryDeleter> phase2_memory;
 
     // Order in which mu_move tries the four directions in the current pass.
     int perm[4] = {0, 1, 2, 3};

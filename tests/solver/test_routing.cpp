@@ -60,6 +60,32 @@ TEST_F(RoutingTest, DetoursAroundABarredTileAndTheDrawnOrderDecidesAtTheFork)
     }
 }
 
+TEST_F(RoutingTest, DetoursPreferRightThenDownThenLeftThenUp)
+{
+    // Tile 5 (koma) bars the only step toward the target; the first slide
+    // of the walk is then the first free detour in the fixed order.
+    struct Case {
+        const char* what;
+        Board board;
+        int target;
+        int first_tile;  // the tile of the preferred detour
+    };
+    const Case cases[] = {
+        {"right before down and up", {1, 2, 3, 4, 6, 7, 8, 9, 10, 5, 0, 11, 12, 13, 14, 15}, 8, 11},
+        {"down before left and up", {1, 2, 3, 4, 6, 7, 8, 9, 10, 0, 5, 11, 12, 13, 14, 15}, 11, 13},
+        // Right barred by tile 5, down by tile 4: left and up are both free.
+        {"left before up", {1, 2, 3, 6, 7, 8, 9, 10, 11, 0, 5, 12, 13, 4, 14, 15}, 11, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_board(c.board);
+        mu_move(worker, c.target, 5);
+        const auto tiles = slid();
+        ASSERT_FALSE(tiles.empty());
+        EXPECT_EQ(tiles.front(), c.first_tile);
+    }
+}
+
 TEST_F(RoutingTest, EmptyCellOnTheTargetOrNextToIt)
 {
     set_board(solved_board());
