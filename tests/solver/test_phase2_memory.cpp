@@ -13,8 +13,19 @@ long minor_faults()
     return u.ru_minflt;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
 TEST_F(SolverTest, RepeatedSearchesTouchNoNewPages)
 {
+    if (kSanitizedAllocator) {
+        // Its quarantine hands out fresh memory for every allocation of the
+        // test's own window log, so the count says nothing about the search.
+        GTEST_SKIP() << "page faults are counted without a sanitizer's allocator only";
+    }
     // Tiles 14 and 15 exchanged: the search creates all 50401 blocks (about
     // 400 pages of nodes) and plays nothing, so the window's log stays short.
     const Board unsolvable = with_lower_half({9, 10, 11, 12, 13, 15, 14, 0});
