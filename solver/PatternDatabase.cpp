@@ -1,0 +1,360 @@
+#include "solver/PatternDatabase.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+// Group tiles: the left two columns of the lower three rows, the right part
+// of the lower three rows, and the top row. The mirror of a board across the
+// main diagonal splits differently under the same tables, which the search
+// uses as a second estimate.
+const int PatternDatabase::kGroupTiles[kGroups][kMaxGroupTiles] = {
+    {1, 5, 6, 9, 10, 13},
+    {7, 8, 11, 12, 14, 15},
+    {2, 3, 4, 0, 0, 0},
+};
+const int PatternDatabase::kTileGroup[16] = {-1, 0, 2, 2, 2, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1};
+const int PatternDatabase::kTileSlot[16] = {-1, 0, 0, 1, 2, 1, 2, 0, 1, 3, 4, 2, 3, 5, 4, 5};
+
+namespace {
+
+constexpr uint8_t kUnset = 0xFF;
+
+int group_size(int group)
+{
+    int k = 0;
+    while (k < PatternDatabase::kMaxGroupTiles && PatternDatabase::kGroupTiles[group][k] != 0) ++k;
+    return k;
+}
+
+// Cells beside each cell, as a mask.
+uint16_t neighbours(int cell)
+{
+    uint16_t m = 0;
+    if (cell >= 4) m |= 1u << (cell - 4);
+    if (cell < 12) m |= 1u << (cell + 4);
+    if (cell % 4 != 0) m |= 1u << (cell - 1);
+    if (cell % 4 != 3) m |= 1u << (cell + 1);
+    return m;
+}
+
+// Every cell the empty cell can reach from start without crossing a cell in
+// occupied.
+uint16_t flood(int start, uint16_t occupied)
+{
+    constexpr uint16_t kNotLeftColumn = 0xEEEE;   // cells with a left neighbour
+    constexpr uint16_t kNotRightColumn = 0x7777;  // cells with a right neighbour
+    const uint16_t open = static_cast<uint16_t>(~occupied);
+    uint32_t region = 1u << start;
+    for (;;) {
+        uint32_t grown = region | (region << 4) | (region >> 4) | ((region << 1) & kNotLeftColumn) |
+                         ((region >> 1) & kNotRightColumn);
+        grown &= open;
+        if (grown == region) return static_cast<uint16_t>(region);
+        region = grown;
+    }
+}
+
+// Bytes the build holds, against its limit; shared by the build's threads.
+class Budget {
+public:
+    explicit Budget(std::size_t limit) : limit_(limit) {}
+
+    template <typename T>
+    std::unique_ptr<T[], PatternDatabase::FreeBlock> allocate(std::size_t count)
+    {
+        const std::size_t bytes = count * sizeof(T);
+        std::size_t now = used_.load();
+        do {
+            if (now + bytes > limit_) throw std::bad_alloc();
+        } while (!used_.compare_exchange_weak(now, now + bytes));
+        std::size_t peak = peak_.load();
+        while (now + bytes > peak && !peak_.compare_exchange_weak(peak, now + bytes)) {}
+        // Large blocks on huge pages where the system offers them: the
+        // build's steps land all over its tables, and with small pages
+        // nearly every one would miss the address cache.
+        constexpr std::size_t kHuge = 2u << 20;
+        const std::size_t align = bytes >= kHuge ? kHuge : 64;
+        const std::size_t rounded = (bytes + align - 1) / align * align;
+        void* block = std::aligned_alloc(align, rounded);
+        if (!block) {
+            used_ -= bytes;
+            throw std::bad_alloc();
+        }
+        if (align == kHuge) madvise(block, rounded, MADV_HUGEPAGE);
+        return std::unique_ptr<T[], PatternDatabase::FreeBlock>(static_cast<T*>(block));
+    }
+    void release(std::size_t bytes) { used_ -= bytes; }
+    std::size_t peak() const { return peak_.load(); }
+
+private:
+    const std::size_t limit_;
+    std::atomic<std::size_t> used_{0};
+    std::atomic<std::size_t> peak_{0};
+};
+
+struct StopFlags {
+    const std::atomic<bool>& stop;
+    const std::atomic<bool>& closing;
+    std::atomic<bool>& failed;  // the other thread gave up
+    bool raised() const { return stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed) ||
+                                 failed.load(std::memory_order_relaxed); }
+};
+
+// The n-th free cell (counting from 0) of each byte's free cells.
+struct FreeCells {
+    uint8_t cell[256][8];
+    FreeCells() : cell{}
+    {
+        for (int m = 0; m < 256; ++m) {
+            int n = 0;
+            for (int c = 0; c < 8; ++c)
+                if (!(m & (1 << c))) cell[m][n++] = static_cast<uint8_t>(c);
+        }
+    }
+};
+const FreeCells kFreeCells;
+
+// A placement from its index, with the index and cells so far after each
+// tile (prefix[i], used[i]: of the first i tiles), from which the index of a
+// placement that differs from tile i on is finished quickly.
+struct Placement {
+    int pos[PatternDatabase::kMaxGroupTiles];
+    uint32_t prefix[PatternDatabase::kMaxGroupTiles];
+    uint16_t used[PatternDatabase::kMaxGroupTiles + 1];
+
+    void unrank(uint32_t index, int k)
+    {
+        int digit[PatternDatabase::kMaxGroupTiles];
+        for (int i = k - 1; i >= 0; --i) {
+            const uint32_t radix = static_cast<uint32_t>(16 - i);
+            digit[i] = static_cast<int>(index % radix);
+            index /= radix;
+        }
+        uint32_t idx = 0;
+        used[0] = 0;
+        for (int i = 0; i < k; ++i) {
+            prefix[i] = idx;
+            const int low_free = 8 - pattern_detail::kBitsSet.n[used[i] & 0xFF];
+            const int d = digit[i];
+            const int cell = d < low_free ? kFreeCells.cell[used[i] & 0xFF][d]
+                                          : 8 + kFreeCells.cell[used[i] >> 8][d - low_free];
+            pos[i] = cell;
+            used[i + 1] = static_cast<uint16_t>(used[i] | (1u << cell));
+            idx = idx * static_cast<uint32_t>(16 - i) + static_cast<uint32_t>(d);
+        }
+    }
+
+    // The index with tile i moved to cell to.
+    uint32_t rank_moved(int k, int i, int to) const
+    {
+        uint32_t idx = prefix[i];
+        uint32_t u = used[i];
+        for (int j = i; j < k; ++j) {
+            const int cell = j == i ? to : pos[j];
+            const uint32_t below = u & ((1u << cell) - 1);
+            const int taken = pattern_detail::kBitsSet.n[below & 0xFF] + pattern_detail::kBitsSet.n[below >> 8];
+            idx = idx * static_cast<uint32_t>(16 - j) + static_cast<uint32_t>(cell - taken);
+            u |= 1u << cell;
+        }
+        return idx;
+    }
+};
+
+// The table of one group by a breadth-first search in layers: a layer holds
+// every placement (with the empty cell's region) reached with d moves of the
+// group's tiles; moves of other tiles cost nothing, so each state stands for
+// the whole region its empty cell can roam without moving a group tile.
+// Per placement one word holds the regions seen so far (low half) and those
+// of the next layer (high half), so that a step touches one random word,
+// fetched well before it is looked at. Returns false when stopped.
+bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& flags)
+{
+    const int k = group_size(group);
+    const uint32_t size = PatternDatabase::table_size(group);
+    std::unique_ptr<uint32_t[], PatternDatabase::FreeBlock> seen = budget.allocate<uint32_t>(size);
+    std::unique_ptr<uint16_t[], PatternDatabase::FreeBlock> layer = budget.allocate<uint16_t>(size);
+    struct Release {
+        Budget& b;
+        std::size_t bytes;
+        ~Release() { b.release(bytes); }
+    } release{budget, size * (sizeof(uint32_t) + sizeof(uint16_t))};
+
+    std::memset(table, kUnset, size);
+    std::memset(seen.get(), 0, size * sizeof(uint32_t));
+    std::memset(layer.get(), 0, size * sizeof(uint16_t));
+
+    int home[PatternDatabase::kMaxGroupTiles];
+    uint16_t occupied = 0;
+    for (int i = 0; i < k; ++i) {
+        home[i] = PatternDatabase::kGroupTiles[group][i] - 1;
+        occupied = static_cast<uint16_t>(occupied | (1u << home[i]));
+    }
+    const uint32_t start = PatternDatabase::rank(group, home);
+    layer[start] = flood(15, occupied);
+    seen[start] = layer[start];
+
+    // Steps wait in a ring for a while after their word is fetched, so that
+    // many fetches are under way at once.
+    struct Step {
+        uint32_t q;
+        uint16_t occupied;  // the group's cells after the step
+        uint8_t from;       // where the empty cell is after the step
+    };
+    constexpr unsigned kRing = 64;
+    constexpr unsigned kLag = 40;
+    Step ring[kRing];
+    unsigned head = 0;
+    unsigned tail = 0;
+    auto take = [&] {
+        const Step& st = ring[tail++ % kRing];
+        uint32_t& w = seen[st.q];
+        if (w & (1u << st.from)) return;  // regions are entered whole
+        const uint32_t reached = flood(st.from, st.occupied);
+        w |= reached | (reached << 16);
+    };
+
+    for (int depth = 0;; ++depth) {
+        for (uint32_t p = 0; p < size; ++p) {
+            if ((p & 0x1FFF) == 0 && flags.raised()) return false;
+            const uint16_t region = layer[p];
+            if (!region) continue;
+            if (table[p] == kUnset) table[p] = static_cast<uint8_t>(depth);
+            Placement pl;
+            pl.unrank(p, k);
+            const int* pos = pl.pos;
+            const uint16_t occ = pl.used[k];
+            for (int i = 0; i < k; ++i) {
+                const int from = pos[i];
+                uint16_t targets = neighbours(from) & region;
+                while (targets) {
+                    const int to = __builtin_ctz(targets);
+                    targets = static_cast<uint16_t>(targets & (targets - 1));
+                    const uint32_t q = pl.rank_moved(k, i, to);
+                    __builtin_prefetch(&seen[q], 1);
+                    const auto moved = static_cast<uint16_t>((occ & ~(1u << from)) | (1u << to));
+                    ring[head++ % kRing] = {q, moved, static_cast<uint8_t>(from)};
+                    if (head - tail > kLag) take();
+                }
+            }
+        }
+        while (tail != head) take();
+        bool grew = false;
+        for (uint32_t p = 0; p < size; ++p) {
+            const uint32_t w = seen[p];
+            const uint16_t next = static_cast<uint16_t>(w >> 16);
+            layer[p] = next;
+            if (next) {
+                grew = true;
+                seen[p] = w & 0xFFFFu;
+            }
+        }
+        if (!grew) return true;
+    }
+}
+
+}  // namespace
+
+PatternDatabase::PatternDatabase(std::size_t memory_limit) : memory_limit_(memory_limit) {}
+PatternDatabase::~PatternDatabase() = default;
+
+PatternDatabase& PatternDatabase::shared()
+{
+    static PatternDatabase db;
+    return db;
+}
+
+uint32_t PatternDatabase::table_size(int group)
+{
+    uint32_t n = 1;
+    for (int i = 0; i < group_size(group); ++i) n *= static_cast<uint32_t>(16 - i);
+    return n;
+}
+
+PatternDatabase::Status PatternDatabase::ensure(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+{
+    if (ready()) return Status::Ready;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (ready()) return Status::Ready;
+        if (!building_) break;
+        // Another caller builds; wait for it, but stay stoppable.
+        done_.wait_for(lock, std::chrono::milliseconds(10));
+        if (stop || closing) return Status::Stopped;
+    }
+    building_ = true;
+    lock.unlock();
+
+    Status status = Status::NoMemory;
+    try {
+        status = build(stop, closing);
+    } catch (const std::bad_alloc&) {
+        status = Status::NoMemory;
+    }
+
+    lock.lock();
+    building_ = false;
+    done_.notify_all();
+    return status;
+}
+
+PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    Budget budget(memory_limit_);
+    std::unique_ptr<uint8_t[], PatternDatabase::FreeBlock> tables[kGroups];
+    for (int g = 0; g < kGroups; ++g) tables[g] = budget.allocate<uint8_t>(table_size(g));
+
+    // The two large tables side by side, one on a second thread; the small
+    // one takes no time.
+    std::atomic<bool> failed{false};
+    const StopFlags flags{stop, closing, failed};
+    bool second_done = false;
+    bool second_no_memory = false;
+    std::thread second;
+    try {
+        second = std::thread([&] {
+            try {
+                second_done = build_table(1, tables[1].get(), budget, flags);
+            } catch (const std::bad_alloc&) {
+                second_no_memory = true;
+            }
+            if (!second_done) failed = true;
+        });
+    } catch (const std::system_error&) {
+        // No second thread: build the table here after the first.
+    }
+
+    bool ok = false;
+    bool no_memory = false;
+    try {
+        ok = build_table(0, tables[0].get(), budget, flags) && build_table(2, tables[2].get(), budget, flags);
+        if (ok && !second.joinable()) ok = second_done = build_table(1, tables[1].get(), budget, flags);
+    } catch (const std::bad_alloc&) {
+        no_memory = true;
+    }
+    if (!ok) failed = true;
+    if (second.joinable()) second.join();
+
+    if (no_memory || second_no_memory) return Status::NoMemory;
+    if (!ok || !second_done) return Status::Stopped;
+
+    std::size_t held = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        held += table_size(g);
+        tables_[g] = std::move(tables[g]);
+    }
+    bytes_held_ = held;
+    build_peak_bytes_ = budget.peak();
+    build_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ++builds_completed_;
+    ready_.store(true, std::memory_order_release);
+    return Status::Ready;
+}
