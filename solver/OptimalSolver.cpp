@@ -63,16 +63,21 @@ public:
     }
 
     // Deepens the bound until a path is found or the flags stop the search.
+    // Every solution of a board has the same parity (that of the empty
+    // cell's distance from its home), so bounds of the other parity are
+    // skipped.
     OptimalSolver::Status run(OptimalSolver::Result& r)
     {
+        const int parity = (3 - blank_ / 4 + 3 - blank_ % 4) % 2;
         int bound = estimate();
         for (;;) {
+            if (bound % 2 != parity) ++bound;
             next_bound_ = INT_MAX;
             const bool found = dfs(0, bound, -1);
             r.nodes = nodes_;
             if (found) {
-                r.tiles = tiles_;
-                r.cells = cells_;
+                r.tiles.assign(tiles_, tiles_ + depth_);
+                r.cells.assign(cells_, cells_ + depth_);
                 return OptimalSolver::Status::Solved;
             }
             if (stopped_) return OptimalSolver::Status::Stopped;
@@ -81,51 +86,62 @@ public:
     }
 
 private:
+    // Called with the board's estimate at most bound - depth.
     bool dfs(int depth, int bound, int came_from)
     {
-        if ((++nodes_ & 0xFFF) == 0 &&
-            (stop_.load(std::memory_order_relaxed) || closing_.load(std::memory_order_relaxed))) {
-            stopped_ = true;
-            return false;
+        if (nodes_ >= check_at_) {
+            check_at_ = nodes_ + 4096;
+            if (stop_.load(std::memory_order_relaxed) || closing_.load(std::memory_order_relaxed)) {
+                stopped_ = true;
+                return false;
+            }
         }
-        const int h = estimate();
-        const int f = depth + h;
-        if (f > bound) {
-            if (f < next_bound_) next_bound_ = f;
-            return false;
+        if (estimate() == 0) {
+            depth_ = depth;
+            return true;
         }
-        if (h == 0) return true;
 
         const int empty = blank_;
         for (int n = 0; n < kNeighbours.count[empty]; ++n) {
             const int from = kNeighbours.cell[empty][n];
             if (from == came_from) continue;  // undoing the last slide never helps
+            ++nodes_;
             const int t = tile_[from];
             const int g = DB::kTileGroup[t];
             const int s = DB::kTileSlot[t];
+            const int old_h = h_[g];
+            pos_[g][s] = empty;
+            h_[g] = table_[g][DB::rank(g, pos_[g])];
+            // The mirror's table is looked at only when the board's own sum
+            // does not already cut the slide off.
+            const int plain = h_[0] + h_[1] + h_[2];
+            if (depth + 1 + plain > bound) {
+                if (depth + 1 + plain < next_bound_) next_bound_ = depth + 1 + plain;
+                pos_[g][s] = from;
+                h_[g] = old_h;
+                continue;
+            }
             const int m = mirror_tile(t);
             const int mg = DB::kTileGroup[m];
             const int ms = DB::kTileSlot[m];
-            const int old_h = h_[g];
             const int old_mirror_h = mirror_h_[mg];
-
-            pos_[g][s] = empty;
-            h_[g] = table_[g][DB::rank(g, pos_[g])];
             mirror_pos_[mg][ms] = mirror_cell(empty);
             mirror_h_[mg] = table_[mg][DB::rank(mg, mirror_pos_[mg])];
-            tile_[empty] = t;
-            tile_[from] = 0;
-            blank_ = from;
-            tiles_.push_back(t);
-            cells_.push_back(from);
+            const int mirrored = mirror_h_[0] + mirror_h_[1] + mirror_h_[2];
 
-            if (dfs(depth + 1, bound, empty)) return true;
-
-            tiles_.pop_back();
-            cells_.pop_back();
-            blank_ = empty;
-            tile_[from] = t;
-            tile_[empty] = 0;
+            if (depth + 1 + mirrored > bound) {
+                if (depth + 1 + mirrored < next_bound_) next_bound_ = depth + 1 + mirrored;
+            } else {
+                tile_[empty] = t;
+                tile_[from] = 0;
+                blank_ = from;
+                tiles_[depth] = t;
+                cells_[depth] = from;
+                if (dfs(depth + 1, bound, empty)) return true;
+                blank_ = empty;
+                tile_[from] = t;
+                tile_[empty] = 0;
+            }
             mirror_pos_[mg][ms] = mirror_cell(from);
             mirror_h_[mg] = old_mirror_h;
             pos_[g][s] = from;
@@ -144,9 +160,12 @@ private:
     int mirror_pos_[DB::kGroups][DB::kMaxGroupTiles] = {};
     int h_[DB::kGroups] = {};
     int mirror_h_[DB::kGroups] = {};
-    std::vector<int> tiles_;
-    std::vector<int> cells_;
+    // The path so far; no solution is longer than 80 slides.
+    int tiles_[128] = {};
+    int cells_[128] = {};
+    int depth_ = 0;
     uint64_t nodes_ = 0;
+    uint64_t check_at_ = 0;  // the flags are looked at again from this count on
     int next_bound_ = INT_MAX;
     bool stopped_ = false;
 };

@@ -67,28 +67,33 @@ class Budget {
 public:
     explicit Budget(std::size_t limit) : limit_(limit) {}
 
+    // Large blocks on huge pages where the system offers them: the build's
+    // steps land all over its tables, and with small pages nearly every one
+    // would miss the address cache. Counted as the memory they take.
+    static constexpr std::size_t kHuge = 2u << 20;
+    static std::size_t alignment(std::size_t bytes) { return bytes >= kHuge ? kHuge : 64; }
+    static std::size_t rounded(std::size_t bytes)
+    {
+        const std::size_t a = alignment(bytes);
+        return (bytes + a - 1) / a * a;
+    }
+
     template <typename T>
     std::unique_ptr<T[], PatternDatabase::FreeBlock> allocate(std::size_t count)
     {
-        const std::size_t bytes = count * sizeof(T);
+        const std::size_t bytes = rounded(count * sizeof(T));
         std::size_t now = used_.load();
         do {
             if (now + bytes > limit_) throw std::bad_alloc();
         } while (!used_.compare_exchange_weak(now, now + bytes));
         std::size_t peak = peak_.load();
         while (now + bytes > peak && !peak_.compare_exchange_weak(peak, now + bytes)) {}
-        // Large blocks on huge pages where the system offers them: the
-        // build's steps land all over its tables, and with small pages
-        // nearly every one would miss the address cache.
-        constexpr std::size_t kHuge = 2u << 20;
-        const std::size_t align = bytes >= kHuge ? kHuge : 64;
-        const std::size_t rounded = (bytes + align - 1) / align * align;
-        void* block = std::aligned_alloc(align, rounded);
+        void* block = std::aligned_alloc(alignment(bytes), bytes);
         if (!block) {
             used_ -= bytes;
             throw std::bad_alloc();
         }
-        if (align == kHuge) madvise(block, rounded, MADV_HUGEPAGE);
+        if (alignment(bytes) == kHuge) madvise(block, bytes, MADV_HUGEPAGE);
         return std::unique_ptr<T[], PatternDatabase::FreeBlock>(static_cast<T*>(block));
     }
     void release(std::size_t bytes) { used_ -= bytes; }
@@ -185,7 +190,7 @@ bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& fla
         Budget& b;
         std::size_t bytes;
         ~Release() { b.release(bytes); }
-    } release{budget, size * (sizeof(uint32_t) + sizeof(uint16_t))};
+    } release{budget, Budget::rounded(size * sizeof(uint32_t)) + Budget::rounded(size * sizeof(uint16_t))};
 
     std::memset(table, kUnset, size);
     std::memset(seen.get(), 0, size * sizeof(uint32_t));
@@ -348,7 +353,7 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
 
     std::size_t held = 0;
     for (int g = 0; g < kGroups; ++g) {
-        held += table_size(g);
+        held += Budget::rounded(table_size(g));
         tables_[g] = std::move(tables[g]);
     }
     bytes_held_ = held;

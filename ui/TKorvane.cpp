@@ -18,6 +18,8 @@
 #include "core/HandPlay.h"
 #include "core/StatusClock.h"
 #include "ui/Fonts.h"
+#include "ui/PictureIcon.h"
+#include "ui/ScreenFit.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
 #include "ui/Resources.h"
@@ -99,16 +101,15 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     ui->LbMem->resize(0, 12);
 
     setFixedSize(175, ui->MainMenu1->heightForWidth(175) + 290);
-    move(202, 102);
+    move_onto_screen(this, QPoint(202, 102));
 
-    // The image list: a strip of seven pictures whose bottom-left colour
-    // (the grey) lets the button face show through.
-    const QPixmap strip(":/pictures/mode_buttons.png");
+    // The pictures are drawn for the pixel ratio they are shown at. The image
+    // list holds the mode pictures with their grey (the bottom-left colour)
+    // transparent, so the button face shows through.
+    setWindowIcon(PictureIcon::application());
     for (int i = 0; i < 7; ++i) {
-        QPixmap pic = strip.copy(38 * i, 0, 38, 20);
-        const QColor key = pic.toImage().pixelColor(0, pic.height() - 1);
-        pic.setMask(pic.createMaskFromColor(key, Qt::MaskInColor));
-        ImgList[i] = pic;
+        mode_icons_[i] = PictureIcon::mode(i);
+        ImgList[i] = mode_icons_[i].pixmap(QSize(38, 20), devicePixelRatioF());
     }
 
     QToolButton* const sb[16] = {nullptr,   ui->SB1,  ui->SB2,  ui->SB3,  ui->SB4,  ui->SB5,
@@ -116,6 +117,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
                                  ui->SB12,  ui->SB13, ui->SB14, ui->SB15};
     for (int k = 1; k <= 15; ++k) {
         tiles_[k] = std::make_unique<Tile>(*this, sb[k], sb[k]->property("Tag").toInt());
+        sb[k]->setIcon(PictureIcon::tile(k));
         connect(sb[k], &QToolButton::clicked, this, [this, b = sb[k]] { SB1Click(b); });
     }
 
@@ -264,9 +266,9 @@ void TKorvane::show_mode(int m)
             u.SBauto->setChecked(look->down == MODE_AUTO);
             u.SBhand->setVisible(true);
             u.SBhand->setChecked(look->down == MODE_HAND);
-            if (look->demo_picture >= 0) u.SBdemo->setIcon(ImgList[look->demo_picture]);
-            if (look->auto_picture >= 0) u.SBauto->setIcon(ImgList[look->auto_picture]);
-            u.SBhand->setIcon(ImgList[look->hand_picture]);
+            if (look->demo_picture >= 0) u.SBdemo->setIcon(mode_icons_[look->demo_picture]);
+            if (look->auto_picture >= 0) u.SBauto->setIcon(mode_icons_[look->auto_picture]);
+            u.SBhand->setIcon(mode_icons_[look->hand_picture]);
             set_memo(look->memo);
             u.Mstop->setEnabled(m != MODE_HAND);
         }

@@ -3,6 +3,7 @@
 // menu. It owns the one Game and is the window the game logic talks to
 // through MainWindowOps, from the UI thread or from the solver's worker.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -116,4 +117,5 @@ private:
     std::array<std::unique_ptr<Tile>, 16> tiles_;
     bool cursor_overridden_ = false;
     UiCallQueue* calls_;  // the worker's calls to the UI thread
+    std::array<QIcon, 7> mode_icons_;  // the image list, drawn at any scale
 };

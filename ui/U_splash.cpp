@@ -9,6 +9,8 @@
 #include <QWindow>
 
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/ScreenFit.h"
 #include "ui/Resources.h"
 #include "ui_TSplash.h"
 
@@ -16,7 +18,7 @@ void show_and_paint(QWidget* w)
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+        move_onto_screen(w, area.center() - QPoint(w->width() / 2, w->height() / 2));
     }
     w->show();
     w->raise();
@@ -37,6 +39,10 @@ TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(356, 262);
     BtnOk = ui->BtnOk;
+    // The logo drawn for the screen's pixel ratio, shown at its own size.
+    QPixmap logo = QPixmap::fromImage(pictures::logo(devicePixelRatioF()));
+    logo.setDevicePixelRatio(devicePixelRatioF());
+    ui->Image1->setPixmap(logo);
 
     using namespace fonts;
     struct Look {

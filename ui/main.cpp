@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
 #include "platform/SystemPlatform.h"
 #include "ui/Fonts.h"
+#include "ui/ScaleOption.h"
 #include "ui/TKorvane.h"
 #include "ui/U_onegai.h"
 
 int main(int argc, char** argv)
 {
+    const ScaleOption scale = take_scale_option(argc, argv);
+    if (!scale.ok) {
+        std::fprintf(stderr, "%s\n", scale.error.c_str());
+        return 2;
+    }
+    apply_scale_option(scale);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvane");
     QGuiApplication::setDesktopFileName("korvane");

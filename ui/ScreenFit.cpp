@@ -1,0 +1,67 @@
+#include "ui/ScreenFit.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+QRect area_of(QWidget* w)
+{
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The window frame (title bar, borders) is only known once the window is on
+// the screen: when it is first exposed, the whole frame is fitted once more.
+// Nothing moves if the frame already lies on the screen.
+class RefitWhenExposed : public QObject {
+public:
+    explicit RefitWhenExposed(QWidget* w) : QObject(w), widget_(w) { w->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Show && widget_->windowHandle()) {
+            widget_->removeEventFilter(this);
+            widget_->windowHandle()->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose && widget_ && widget_->windowHandle() == watched &&
+                   widget_->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            const QRect frame = widget_->frameGeometry();
+            const QPoint fitted = fit_on_screen(frame.topLeft(), frame.size(), area_of(widget_));
+            if (fitted != frame.topLeft()) widget_->move(fitted);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+}  // namespace
+
+QPoint fit_on_screen(QPoint wanted, QSize size, const QRect& area)
+{
+    if (area.isEmpty()) return wanted;
+    auto fit = [](int want, int length, int lo, int room) {
+        // Too long for the area: start at its edge.
+        if (length >= room) return lo;
+        return std::clamp(want, lo, lo + room - length);
+    };
+    return QPoint(fit(wanted.x(), size.width(), area.left(), area.width()),
+                  fit(wanted.y(), size.height(), area.top(), area.height()));
+}
+
+void move_onto_screen(QWidget* w, QPoint wanted)
+{
+    // Before the window is first shown its frame is not known; until then
+    // the window's own size stands for it.
+    const QSize size = w->frameGeometry().size().expandedTo(w->size());
+    w->move(fit_on_screen(wanted, size, area_of(w)));
+    if (!w->isVisible()) new RefitWhenExposed(w);
+}
