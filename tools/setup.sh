@@ -10,6 +10,7 @@ packages=(
   libcanberra-dev libasound2-dev sound-theme-freedesktop
   fonts-ipafont
   xvfb xauth imagemagick x11-utils
+  fonts-dejavu-core desktop-file-utils appstream
 )
 
 missing=()

@@ -3,6 +3,7 @@
 // window. One result line per arrangement on standard output; the solver's
 // own messages go to standard error.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,12 +18,13 @@
 #include "core/Game.h"
 #include "core/HeadlessWindow.h"
 #include "platform/SystemPlatform.h"
+#include "solver/OptimalSolver.h"
 #include "solver/SolverWorker.h"
 
 namespace {
 
 const char* const kUsage =
-    "usage: korvane-solve [--seed N] [--random N [--shuffle S]] [--stats]\n"
+    "usage: korvane-solve [--seed N] [--random N [--shuffle S]] [--optimal] [--stats]\n"
     "\n"
     "Reads arrangements from standard input, one a line: 16 numbers 0 to 15 in\n"
     "row-major order, separated by blanks or commas, 0 the empty cell. Empty\n"
@@ -31,6 +33,8 @@ const char* const kUsage =
     "  --seed N      seed the random source with N (same seed and input, same output)\n"
     "  --random N    solve N random arrangements instead of reading input\n"
     "  --shuffle S   moves that make each random arrangement (default 100)\n"
+    "  --optimal     find shortest solutions instead of solving as the game's AUTO\n"
+    "                mode does (tables of about 12 MB are built first, in memory)\n"
     "  --stats       end with a summary line\n"
     "\n"
     "Exit status: 0 all solved, 1 some failed or invalid, 2 usage error.\n";
@@ -44,6 +48,7 @@ struct Options {
     int shuffle = 100;
     bool shuffle_given = false;
     bool stats = false;
+    bool optimal = false;
 };
 
 bool parse_number(const char* s, unsigned long max, unsigned long& out)
@@ -70,6 +75,10 @@ int parse_options(int argc, char** argv, Options& o)
         }
         if (a == "--stats") {
             o.stats = true;
+            continue;
+        }
+        if (a == "--optimal") {
+            o.optimal = true;
             continue;
         }
         if (a != "--seed" && a != "--random" && a != "--shuffle") {
@@ -112,7 +121,7 @@ std::string join(const int* v, size_t n)
 
 struct Totals {
     long runs = 0, solved = 0, failed = 0, invalid = 0;
-    long long moves = 0, blocks = 0;
+    long long moves = 0, blocks = 0, nodes = 0;
     long max_moves = 0, max_blocks = 0;
     double solve_us = 0;
 };
@@ -129,8 +138,12 @@ public:
 
     Game& game() { return game_; }
 
-    void solve(const std::array<int, 16>& start, Totals& t)
+    void solve(const std::array<int, 16>& start, Totals& t, bool optimal)
     {
+        if (optimal) {
+            solve_shortest(start, t);
+            return;
+        }
         game_.board = start;
         for (int i = 0; i < 16; ++i)
             if (start[i] == 0) game_.mu = i;
@@ -171,6 +184,34 @@ public:
     }
 
 private:
+    void solve_shortest(const std::array<int, 16>& start, Totals& t)
+    {
+        const std::atomic<bool> no{false};
+        const bool first = !PatternDatabase::shared().ready();
+        const auto t0 = std::chrono::steady_clock::now();
+        const OptimalSolver::Result r = OptimalSolver().solve(start, no, no);
+        // The tables' build, on the first board, is not part of a solve.
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        t.solve_us += us - (first ? PatternDatabase::shared().build_ms() * 1000 : 0);
+
+        ++t.runs;
+        const std::string start_text = join(start.data(), 16);
+        if (r.status != OptimalSolver::Status::Solved) {
+            ++t.failed;
+            std::fprintf(stderr, "korvane-solve: %s: the tables of the shortest solver could not be built\n",
+                         win_.where.c_str());
+            std::printf("failed start=%s reason=%s\n", start_text.c_str(), optimal_status_name(r.status));
+            return;
+        }
+        ++t.solved;
+        const long moves = r.length();
+        t.moves += moves;
+        t.nodes += static_cast<long long>(r.nodes);
+        if (moves > t.max_moves) t.max_moves = moves;
+        std::printf("solved start=%s moves=%ld nodes=%llu path=%s\n", start_text.c_str(), moves,
+                    static_cast<unsigned long long>(r.nodes), join(r.tiles.data(), r.tiles.size()).c_str());
+    }
+
     Game game_;
     SolverWorker worker_;
     HeadlessWindow& win_;
@@ -203,7 +244,7 @@ int main(int argc, char** argv)
             g.mu = 15;
             g.shuffle();
             const std::array<int, 16> start = g.board;  // solving changes g.board
-            solver.solve(start, totals);
+            solver.solve(start, totals, opt.optimal);
         }
     } else {
         std::string line;
@@ -221,11 +262,20 @@ int main(int argc, char** argv)
                 continue;
             }
             win.where = "line " + std::to_string(number);
-            solver.solve(cells, totals);
+            solver.solve(cells, totals, opt.optimal);
         }
     }
 
-    if (opt.stats) {
+    if (opt.stats && opt.optimal) {
+        const long tried = totals.solved + totals.failed;
+        std::printf(
+            "summary runs=%ld solved=%ld invalid=%ld mean_moves=%.2f max_moves=%ld mean_nodes=%.1f "
+            "build_ms=%.0f us_per_solve=%.1f\n",
+            totals.runs, totals.solved, totals.invalid,
+            totals.solved ? static_cast<double>(totals.moves) / totals.solved : 0.0, totals.max_moves,
+            totals.solved ? static_cast<double>(totals.nodes) / totals.solved : 0.0,
+            PatternDatabase::shared().build_ms(), tried ? totals.solve_us / tried : 0.0);
+    } else if (opt.stats) {
         const long tried = totals.solved + totals.failed;
         std::printf(
             "summary runs=%ld solved=%ld failed=%ld invalid=%ld mean_moves=%.2f max_moves=%ld "
