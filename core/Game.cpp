@@ -29,10 +29,13 @@ void Game::init_board()
     sys.seed_random(sys.wall_clock_seconds());
     scrambled = false;
     start_sec = static_cast<int32_t>(sys.tick_seconds());
+    hand_history_.clear();
+    publish_board();
 }
 
 void Game::place_tiles()
 {
+    publish_board();
     for (int i = 0; i < 16; ++i) {
         if (board[i] == 0) continue;
         TileButton* b = koma_btn[board[i]];
@@ -57,7 +60,7 @@ void Game::frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us)
     }
 }
 
-void Game::move(int i, int tgt)
+void Game::move(int i, int tgt, int count_step)
 {
     const int s = walking_ ? 0 : anim_step.load();
     if (tgt < 1 || tgt > 15 || i < 0 || i > 15) {
@@ -88,7 +91,8 @@ void Game::move(int i, int tgt)
     board[mu] = tgt;
     board[i] = 0;
     mu = i;
-    ++move_count;
+    publish_board();
+    move_count += count_step;
     win.set_status_text(0, kMovesPrefix + std::to_string(move_count));
 }
 
@@ -145,8 +149,37 @@ void Game::shuffle()
     start_sec = static_cast<int32_t>(sys.tick_seconds());
 }
 
+void Game::set_arrangement(const std::array<int, 16>& cells)
+{
+    board = cells;
+    for (int i = 0; i < 16; ++i)
+        if (cells[i] == 0) mu = i;
+    place_tiles();
+    forget_hand_moves();
+    scrambled = true;
+    move_count = 0;
+    win.set_status_text(0, std::string(kMovesPrefix) + "0");
+    start_sec = static_cast<int32_t>(sys.tick_seconds());
+}
+
+std::array<int, 16> Game::board_snapshot() const
+{
+    const uint64_t packed = packed_board_.load();
+    std::array<int, 16> cells{};
+    for (int i = 0; i < 16; ++i) cells[i] = static_cast<int>((packed >> (4 * i)) & 0xF);
+    return cells;
+}
+
+void Game::publish_board()
+{
+    uint64_t packed = 0;
+    for (int i = 0; i < 16; ++i) packed |= static_cast<uint64_t>(board[i] & 0xF) << (4 * i);
+    packed_board_ = packed;
+}
+
 void Game::new_arrangement()
 {
+    forget_hand_moves();
     init_board();
     place_tiles();
     win.set_cursor(Cursor::crHourGlass);
@@ -157,6 +190,28 @@ void Game::new_arrangement()
 
 void Game::set_mode(int m)
 {
+    // A run moves tiles of its own, and its end makes a new arrangement:
+    // hand moves from before a switch cannot be taken back.
+    forget_hand_moves();
     mode = m;
     win.show_mode(m);
+}
+
+void Game::record_hand_move(HandMove m)
+{
+    hand_history_.push(m);
+    win.show_undo(true);
+}
+
+HandMove Game::pop_hand_move()
+{
+    const HandMove m = hand_history_.pop();
+    win.show_undo(!hand_history_.empty());
+    return m;
+}
+
+void Game::forget_hand_moves()
+{
+    hand_history_.clear();
+    win.show_undo(false);
 }

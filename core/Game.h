@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/MainWindowOps.h"
+#include "core/UndoHistory.h"
 #include "platform/Platform.h"
 
 enum Mode : int { MODE_DEMO = 1, MODE_AUTO = 2, MODE_HAND = 3 };
@@ -25,9 +26,16 @@ public:
     // Board model.
     void init_board();
     void place_tiles();
-    void move(int i, int tgt);
+    // count_step: +1 for a move, -1 for one taken back.
+    void move(int i, int tgt, int count_step = 1);
     void swap(int n);
     bool is_solved() const;
+    // Puts the board into cells (each of 0..15 once) at once, without a
+    // slide, as a fresh scrambled arrangement: count 0, clock restarted.
+    void set_arrangement(const std::array<int, 16>& cells);
+    // The board as last changed, readable from any thread, even while the
+    // worker moves tiles.
+    std::array<int, 16> board_snapshot() const;
 
     // Random arrangement.
     void shuffle();
@@ -35,6 +43,14 @@ public:
 
     // Switches the mode and its display (UI thread only).
     void set_mode(int m);
+
+    // The hand moves since the arrangement was made. UI thread only: every
+    // change of the history happens in HAND mode or on a mode switch, and
+    // each one tells the window whether a move can be taken back.
+    const UndoHistory& hand_history() const { return hand_history_; }
+    void record_hand_move(HandMove m);
+    HandMove pop_hand_move();
+    void forget_hand_moves();
 
     int cell_left(int i) const { return org_x + (i % 4) * cell_w; }
     int cell_top(int i) const { return org_y + (i / 4) * cell_h; }
@@ -81,6 +97,10 @@ public:
 
 private:
     bool walking_ = false;  // a shuffle's walk is under way on this game's writer thread
+    UndoHistory hand_history_;
+    std::atomic<uint64_t> packed_board_{0};  // 4 bits a cell, cell 0 lowest
+
+    void publish_board();
 
     void frame(TileButton* b, bool vertical, int pos, uint64_t& deadline_us);
 };

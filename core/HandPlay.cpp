@@ -23,7 +23,11 @@ void hand_click(Game& game, int tag)
     // Only a tile beside the empty cell, in its row or its column, slides.
     const int rows_apart = std::abs(i / 4 - game.mu / 4);
     const int cols_apart = std::abs(i % 4 - game.mu % 4);
-    if (rows_apart + cols_apart == 1) game.move(i, tag);
+    if (rows_apart + cols_apart == 1) {
+        const int empty = game.mu;
+        game.move(i, tag);
+        game.record_hand_move({i, empty});
+    }
 
     if (game.is_solved()) celebrate_goal(game);
 }

@@ -60,6 +60,8 @@ public:
     // Shows the mode that Game::set_mode has just stored: the mode buttons
     // and their pictures, the mode's memo text, the Stop item, the check marks.
     virtual void show_mode(int mode) = 0;
+    // Whether a hand move can now be taken back (UI thread).
+    virtual void show_undo(bool possible) { (void)possible; }
 
     // Runs fn on the UI thread and returns when it has finished.
     virtual void synchronize(const std::function<void()>& fn) { fn(); }

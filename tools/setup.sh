@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
   libcanberra-dev libasound2-dev sound-theme-freedesktop
-  fonts-ipafont
+  fonts-ipafont qt6-translations-l10n
   xvfb xauth imagemagick x11-utils
   fonts-dejavu-core desktop-file-utils appstream
 )

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,7 +16,10 @@
 #include <QToolButton>
 #include <exception>
 
+#include "core/BoardClipboard.h"
 #include "core/HandPlay.h"
+#include "core/HandUndo.h"
+#include "core/KeyboardPlay.h"
 #include "core/StatusClock.h"
 #include "ui/Fonts.h"
 #include "ui/PictureIcon.h"
@@ -166,6 +170,29 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("MdemoInf", &TKorvane::MdemoInfClick);
     wire_menu("Mabout", &TKorvane::MaboutClick);
     wire_menu("Mdist", &TKorvane::MdistClick);
+    wire_menu("Mundo", &TKorvane::MundoClick);
+    wire_menu("Mcopy", &TKorvane::McopyClick);
+    wire_menu("Mpaste", &TKorvane::MpasteClick);
+
+    // The arrow keys: shortcuts of this window, in no menu. They work
+    // whichever widget has the focus (the read-only memo claims neither
+    // them nor Ctrl+C), and rest while a box is open, since the box has the
+    // focus in a window of its own.
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Arrow arrow;
+    } arrows[] = {{"KeyUp", Qt::Key_Up, Arrow::Up},
+                  {"KeyDown", Qt::Key_Down, Arrow::Down},
+                  {"KeyLeft", Qt::Key_Left, Arrow::Left},
+                  {"KeyRight", Qt::Key_Right, Arrow::Right}};
+    for (const auto& k : arrows) {
+        auto* a = new QAction(this);
+        a->setObjectName(k.name);
+        a->setShortcut(k.key);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, arrow = k.arrow] { hand_arrow(game, arrow); });
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -271,6 +298,10 @@ void TKorvane::show_mode(int m)
             u.SBhand->setIcon(mode_icons_[look->hand_picture]);
             set_memo(look->memo);
             u.Mstop->setEnabled(m != MODE_HAND);
+            u.Mundo->setEnabled(m == MODE_HAND && !game.hand_history().empty());
+            u.Mpaste->setEnabled(m == MODE_HAND);
+            for (const char* key : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"})
+                action(key)->setEnabled(m == MODE_HAND);
         }
         check_menu();
     });
@@ -329,6 +360,12 @@ void TKorvane::MnewClick()
 }
 
 void TKorvane::MexitClick() { close(); }
+
+void TKorvane::MundoClick() { hand_undo(game); }
+
+void TKorvane::McopyClick() { QGuiApplication::clipboard()->setText(q(board_copy_text(game))); }
+
+void TKorvane::MpasteClick() { paste_board(game, QGuiApplication::clipboard()->text().toStdString()); }
 
 void TKorvane::closeEvent(QCloseEvent* event)
 {
@@ -448,6 +485,11 @@ int TKorvane::message_box(const std::string& text, const std::string& caption, u
         if (yes_no) answer = pressed == QMessageBox::Yes ? IDYES : IDNO;
     });
     return answer;
+}
+
+void TKorvane::show_undo(bool possible)
+{
+    run_on_ui([&] { ui->Mundo->setEnabled(possible && game.mode == MODE_HAND); });
 }
 
 void TKorvane::set_cursor(Cursor cursor)

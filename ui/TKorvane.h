@@ -46,6 +46,7 @@ public:
     void set_cursor(Cursor cursor) override;
     void flash() override;
     void show_mode(int mode) override;
+    void show_undo(bool possible) override;
     void synchronize(const std::function<void()>& fn) override;
 
     // Runs fn on the UI thread: directly when called there, otherwise queued
@@ -72,6 +73,9 @@ public:
     void MstopClick();
     void MnewClick();
     void MexitClick();
+    void MundoClick();
+    void McopyClick();
+    void MpasteClick();
     void ManimPix1Click();
     void ManimPix2Click();
     void ManimPix4Click();

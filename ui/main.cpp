@@ -7,6 +7,7 @@
 
 #include "platform/SystemPlatform.h"
 #include "ui/Fonts.h"
+#include "ui/QtTranslation.h"
 #include "ui/ScaleOption.h"
 #include "ui/TKorvane.h"
 #include "ui/U_onegai.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvane");
     QGuiApplication::setDesktopFileName("korvane");
+    install_qt_japanese(app);  // without it the boxes keep English buttons
     fonts::install_font_substitutes();
     QApplication::setFont(fonts::font(fonts::kPGothic, 12));
 

@@ -122,7 +122,7 @@ private slots:
         for (QAction* a : w->findChildren<QAction*>())
             if (!a->objectName().isEmpty() && !a->isEnabled()) greyed << a->objectName();
         greyed.sort();
-        QCOMPARE(greyed, QStringList({"Mdoc", "Merrorpat", "MstepOff", "MstepOn", "Mstop"}));
+        QCOMPARE(greyed, QStringList({"Mdoc", "Merrorpat", "MstepOff", "MstepOn", "Mstop", "Mundo"}));
 
         // A random arrangement, with every tile button on its cell.
         QVERIFY(w->game.scrambled);

@@ -1,0 +1,20 @@
+#include "core/HandUndo.h"
+
+#include <cstdlib>
+
+bool hand_undo(Game& game)
+{
+    if (game.mode != MODE_HAND || game.hand_history().empty()) return false;
+    const HandMove m = game.pop_hand_move();
+    // The tile that entered m.to goes back to m.from, which is empty now.
+    // Anything else means the board changed behind the history's back: the
+    // history is worthless then, and nothing moves.
+    const int tile = m.to >= 0 && m.to < 16 ? game.board[m.to] : 0;
+    const bool beside = std::abs(m.to / 4 - m.from / 4) + std::abs(m.to % 4 - m.from % 4) == 1;
+    if (game.mu != m.from || tile == 0 || !beside) {
+        game.forget_hand_moves();
+        return false;
+    }
+    game.move(m.to, tile, -1);
+    return true;
+}
