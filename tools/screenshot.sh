@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png, the picture in the README: the game's main window
-# right after start-up, taken from a virtual X server (xvfb, xauth,
-# imagemagick, x11-utils). Builds the game first if it is not there.
+# Makes the pictures of the README: the game's main window right after
+# start-up, taken from a virtual X server (xvfb, xauth, imagemagick,
+# x11-utils). Builds the game first if it is not there.
+#   tools/screenshot.sh            docs/screenshot.png, scale 1
+#   tools/screenshot.sh 2          docs/screenshot-scale2.png, korvane --scale 2
+# KORVANE_BUILD_DIR names the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${KORVANE_BUILD_DIR:-build}
 
 if [ "${1:-}" != "--inside-xvfb" ]; then
-  if [ ! -x build/ui/korvane ]; then
-    cmake -S . -B build -G Ninja >/dev/null
-    cmake --build build --target korvane
+  scale=${1:-1}
+  if [ ! -x "$build/ui/korvane" ]; then
+    cmake -S . -B "$build" -G Ninja >/dev/null
+    cmake --build "$build" --target korvane
   fi
   mkdir -p docs
-  exec xvfb-run -a -s "-screen 0 640x480x24" "$0" --inside-xvfb
+  # The screen grows with the scale, so the window keeps its place.
+  screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 640 * s, 480 * s }')
+  exec xvfb-run -a -s "-screen 0 $screen" "$0" --inside-xvfb "$scale"
 fi
 
-build/ui/korvane &
+scale=$2
+if [ "$scale" = 1 ]; then
+  out=docs/screenshot.png
+  "$build/ui/korvane" &
+else
+  out=docs/screenshot-scale$scale.png
+  "$build/ui/korvane" --scale "$scale" &
+fi
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 
@@ -33,5 +47,5 @@ if [ -z "$window" ]; then
   exit 1
 fi
 sleep 1  # the splash goes and the clock ticks once
-import -window "$window" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+import -window "$window" "$out"
+echo "wrote $out"

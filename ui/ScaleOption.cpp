@@ -36,11 +36,9 @@ bool parse_factor(const char* text, double& out)
     return true;
 }
 
-std::string usage(const std::string& value)
-{
-    return "korvane: 倍率 \"" + value + "\" は使えません。\n"
-           "使い方: korvane [--scale 倍率]  倍率は1から4までの数です（例: --scale 1.5）。";
-}
+const char* const kUsage = "使い方: korvane [--scale 倍率]  倍率は1から4までの数です（例: --scale 1.5）。";
+
+std::string usage(const std::string& value) { return "korvane: 倍率 \"" + value + "\" は使えません。\n" + kUsage; }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ ScaleOption take_scale_option(int& argc, char** argv)
         if (std::strcmp(arg, "--scale") == 0) {
             if (i + 1 >= argc) {
                 option.ok = false;
-                option.error = usage("");
+                option.error = std::string("korvane: --scale の後に倍率がありません。\n") + kUsage;
                 continue;
             }
             value = argv[++i];

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "support/FakePlatform.h"
 #include "ui/Fonts.h"
@@ -65,6 +66,48 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
     void cleanup() { w.reset(); }
+
+    // The option is taken out of the arguments; Qt's own stay, in order.
+    void scaleOptionIsReadAndTakenOut_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("none") << QStringList{"-platform", "xcb"} << true << 0.0 << QStringList{"-platform", "xcb"};
+        QTest::newRow("lowest") << QStringList{"--scale", "1"} << true << 1.0 << QStringList{};
+        QTest::newRow("highest") << QStringList{"--scale", "4"} << true << 4.0 << QStringList{};
+        QTest::newRow("decimals") << QStringList{"--scale", "1.25"} << true << 1.25 << QStringList{};
+        QTest::newRow("with =") << QStringList{"--scale=2.5"} << true << 2.5 << QStringList{};
+        QTest::newRow("among Qt's") << QStringList{"-style", "fusion", "--scale", "3", "-reverse"} << true << 3.0
+                                    << QStringList{"-style", "fusion", "-reverse"};
+        QTest::newRow("the last one counts") << QStringList{"--scale", "2", "--scale", "1.5"} << true << 1.5
+                                             << QStringList{};
+        QTest::newRow("too large") << QStringList{"--scale", "4.5"} << false << 0.0 << QStringList{};
+        QTest::newRow("no value") << QStringList{"--scale"} << false << 0.0 << QStringList{};
+    }
+    void scaleOptionIsReadAndTakenOut()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, ok);
+        QFETCH(double, factor);
+        QFETCH(QStringList, left);
+        QList<QByteArray> storage{"korvane"};
+        for (const QString& a : args) storage << a.toUtf8();
+        std::vector<char*> argv;
+        for (QByteArray& a : storage) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = int(storage.size());
+        const ScaleOption option = take_scale_option(argc, argv.data());
+        QCOMPARE(option.ok, ok);
+        QCOMPARE(option.error.empty(), ok);
+        if (!ok) return;
+        QCOMPARE(option.factor, factor);
+        QStringList rest;
+        for (int i = 1; i < argc; ++i) rest << argv[i];
+        QCOMPARE(rest, left);
+        QCOMPARE(argv[argc], nullptr);
+    }
 
     void screenRatioIsTheFactor()
     {
