@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +46,47 @@ Result run(const std::string& args, const std::string& input = "")
     r.err = slurp(d + "/err");
     std::system(("rm -rf '" + d + "'").c_str());
     return r;
+}
+
+// Runs the tool with standard input and output opened on the given paths
+// and reports its exit status, its peak resident size and its errors.
+struct Child {
+    int status = -1;
+    long max_rss_kb = 0;
+    std::string err;
+};
+
+Child spawn(std::vector<std::string> args, const std::string& in, const std::string& out)
+{
+    char err_path[] = "/tmp/korvane-solve-err-XXXXXX";
+    const int err_fd = mkstemp(err_path);
+    EXPECT_GE(err_fd, 0);
+    args.insert(args.begin(), KORVANE_SOLVE);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in_fd = open(in.c_str(), O_RDONLY);
+        const int out_fd = open(out.c_str(), O_WRONLY);
+        if (in_fd < 0 || out_fd < 0) _exit(126);
+        alarm(60);  // a tool that never stops fails the test instead of hanging it
+        dup2(in_fd, 0);
+        dup2(out_fd, 1);
+        dup2(err_fd, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Child c;
+    int st = 0;
+    rusage ru{};
+    EXPECT_EQ(wait4(pid, &st, 0, &ru), pid);
+    c.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    c.max_rss_kb = ru.ru_maxrss;
+    close(err_fd);
+    c.err = slurp(err_path);
+    unlink(err_path);
+    return c;
 }
 
 std::vector<int> numbers(const std::string& csv)
@@ -172,6 +215,53 @@ TEST(KorvaneSolve, EmptyInputSolvesNothingAndSucceeds)
     EXPECT_EQ(r.status, 0);
     ASSERT_EQ(r.out.size(), 1u);
     EXPECT_EQ(r.out[0].rfind("summary runs=0 solved=0 failed=0 invalid=0 ", 0), 0u);
+}
+
+TEST(KorvaneSolve, MemoryStaysFlatWhateverTheLengthOfTheRandomWalk)
+{
+    // The farthest lower half makes the largest search there is; a random
+    // arrangement from a walk of three million moves must need no more
+    // memory than that (a note of every slide of the walk would take 12 MB).
+    char in_path[] = "/tmp/korvane-solve-in-XXXXXX";
+    const int in_fd = mkstemp(in_path);
+    ASSERT_GE(in_fd, 0);
+    const std::string farthest = "1 2 3 4 5 6 7 8 0 15 10 9 12 11 14 13\n";
+    ASSERT_EQ(write(in_fd, farthest.data(), farthest.size()), static_cast<ssize_t>(farthest.size()));
+    close(in_fd);
+    const Child largest_search = spawn({"--seed", "1"}, in_path, "/dev/null");
+    unlink(in_path);
+    const Child long_walk = spawn({"--seed", "1", "--random", "1", "--shuffle", "3000000"}, "/dev/null", "/dev/null");
+    EXPECT_EQ(largest_search.status, 0) << largest_search.err;
+    EXPECT_EQ(long_walk.status, 0) << long_walk.err;
+    EXPECT_LT(long_walk.max_rss_kb - largest_search.max_rss_kb, 1024)
+        << "peak " << long_walk.max_rss_kb << " KB after the walk, " << largest_search.max_rss_kb
+        << " KB for the largest search";
+}
+
+TEST(KorvaneSolve, OutputThatCannotBeWrittenOrInputThatCannotBeReadFails)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
+    char dir[] = "/tmp/korvane-solve-dir-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string in, out, message;
+    };
+    const Case cases[] = {
+        {"results to a full disk", {"--random", "3"}, "/dev/null", "/dev/full", "cannot write to standard output"},
+        {"endless runs to a full disk", {"--random", "1000000000"}, "/dev/null", "/dev/full",
+         "cannot write to standard output"},
+        {"only the summary to a full disk", {"--stats"}, "/dev/null", "/dev/full", "cannot write to standard output"},
+        {"a directory as input", {"--stats"}, dir, "/dev/null", "cannot read standard input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Child r = spawn(c.args, c.in, c.out);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("korvane-solve: " + c.message), std::string::npos) << r.err;
+    }
+    rmdir(dir);
 }
 
 }  // namespace

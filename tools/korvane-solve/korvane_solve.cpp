@@ -4,6 +4,7 @@
 // own messages go to standard error.
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +38,8 @@ const char* const kUsage =
     "                mode does (tables of about 12 MB are built first, in memory)\n"
     "  --stats       end with a summary line\n"
     "\n"
-    "Exit status: 0 all solved, 1 some failed or invalid, 2 usage error.\n";
+    "Exit status: 0 all solved, 1 some failed or invalid or input or output failed,\n"
+    "2 usage error.\n";
 
 // A window with no screen: it notes which tile each slide moves and passes
 // the solver's messages on to standard error.
@@ -148,7 +150,10 @@ public:
         for (int i = 0; i < 16; ++i)
             if (start[i] == 0) game_.mu = i;
         game_.move_count = 0;
+        // Only the solver's slides are noted: the walk that made a random
+        // arrangement may be of any length and must not be kept.
         win_.slid.clear();
+        win_.record_slides = true;
 
         const auto t0 = std::chrono::steady_clock::now();
         int failed_phase = 0;
@@ -161,6 +166,7 @@ public:
             // reports success; only a solved board counts as solved here.
             if (!auto_phase2(worker_) || !game_.is_solved()) failed_phase = 2;
         }
+        win_.record_slides = false;
         t.solve_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
 
         ++t.runs;
@@ -227,7 +233,6 @@ int main(int argc, char** argv)
     if (parsed != 0) return parsed;
 
     HeadlessWindow win;
-    win.record_slides = true;
     SystemPlatform sys(opt.seed);
     Solver solver(win, sys);
     Totals totals;
@@ -235,7 +240,7 @@ int main(int argc, char** argv)
     if (opt.random_runs > 0) {
         Game& g = solver.game();
         g.shuffle_count = opt.shuffle;
-        for (long run = 1; run <= opt.random_runs; ++run) {
+        for (long run = 1; run <= opt.random_runs && !std::ferror(stdout); ++run) {
             win.where = "run " + std::to_string(run);
             // Solved order, then the game's own random walk. The generator
             // is not seeded again, so every run gets a new arrangement.
@@ -249,7 +254,7 @@ int main(int argc, char** argv)
     } else {
         std::string line;
         long number = 0;
-        while (std::getline(std::cin, line)) {
+        while (!std::ferror(stdout) && std::getline(std::cin, line)) {
             ++number;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             const size_t first = line.find_first_not_of(" \t");
@@ -285,6 +290,19 @@ int main(int argc, char** argv)
             totals.solved ? static_cast<double>(totals.blocks) / totals.solved : 0.0, totals.max_blocks,
             tried ? totals.solve_us / tried : 0.0);
     }
-    std::fflush(stdout);
-    return (totals.failed || totals.invalid) ? 1 : 0;
+    // Results that did not reach their destination (a full disk, a closed
+    // file) or input that could not be read (a directory) are failures,
+    // not an empty success. A failed write stops the runs above at once.
+    int status = (totals.failed || totals.invalid) ? 1 : 0;
+    const bool read_failed = std::ferror(stdin) || std::cin.bad();
+    const int read_errno = errno;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "korvane-solve: cannot write to standard output: %s\n", std::strerror(errno));
+        status = 1;
+    }
+    if (read_failed) {
+        std::fprintf(stderr, "korvane-solve: cannot read standard input: %s\n", std::strerror(read_errno));
+        status = 1;
+    }
+    return status;
 }
