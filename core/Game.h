@@ -14,6 +14,8 @@
 #include "platform/Platform.h"
 
 enum Mode : int { MODE_DEMO = 1, MODE_AUTO = 2, MODE_HAND = 3 };
+// Which solver AUTO and DEMO runs use.
+enum SolverChoice : int { SOLVER_CLASSIC = 0, SOLVER_SHORTEST = 1 };
 
 class Game {
 public:
@@ -76,6 +78,7 @@ public:
     std::atomic<int> shuffle_count{100};
     std::atomic<int> demo_count{10};
     std::atomic<bool> sound_on{true};
+    std::atomic<int> solver{SOLVER_CLASSIC};  // read at the start of each run
     bool step_on = false;  // never changed; only marks a disabled menu item
     std::atomic<int> mode{MODE_HAND};
     std::atomic<bool> scrambled{false};

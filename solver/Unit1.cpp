@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "solver/ShortestRun.h"
+
 namespace {
 
 constexpr const char* kPhase1Start = "最初に発見的手法で８個の駒の配置を試みます。";
@@ -17,6 +19,10 @@ constexpr const char* kDemoCountUnlimited = "デモ中:%d回目(無制限)";
 constexpr const char* kDemoNext = "自動配置に成功!。数秒後に次のデモに入ります。";
 constexpr const char* kStopped = "自動配置を中止しました。\n使用メモリは回収済みです。";
 constexpr const char* kBackToHand = "人間が操作するモードに移行しました。";
+constexpr const char* kShortestFailed = "最短手順の探索に失敗しました。";
+constexpr const char* kNoTables =
+    "最短手順の準備に必要なメモリを確保できませんでした。\n"
+    "標準の解法（発見的手法＋広さ優先探索）で解きます。";
 
 }  // namespace
 
@@ -45,34 +51,60 @@ void TAutoThread::pause_between_runs()
         game.sys.sleep_ms(std::min(kPauseSliceMs, left));
 }
 
+void TAutoThread::classic_phases(bool& stopped, bool& solved)
+{
+    Game& g = game;
+    MainWindowOps& win = g.win;
+    win.set_memo(kPhase1Start);
+    if (g.stop_req) {
+        stopped = true;
+    } else if (!auto_phase1(*this)) {
+        win.set_memo(kPhase1Failed);
+    } else if (g.stop_req) {
+        stopped = true;
+    } else {
+        win.set_memo(kPhase2Start);
+        if (!auto_phase2(*this)) {
+            win.set_memo(kPhase2Failed);
+        } else if (g.stop_req) {
+            stopped = true;
+        } else {
+            win.set_memo(kSolved);
+            g.scrambled = false;
+            solved = true;
+        }
+    }
+}
+
 void TAutoThread::Execute()
 {
     Game& g = game;
     MainWindowOps& win = g.win;
     win.set_cursor(Cursor::crHourGlass);
     int runs = 0;
+    bool no_tables = false;  // the shortest solver's tables could not be had in this command
     for (;;) {
         bool stopped = false;
         bool solved = false;
+        const bool shortest = g.solver == SOLVER_SHORTEST && !no_tables;
         if (!g.scrambled) g.shuffle();
-        win.set_memo(kPhase1Start);
-        if (g.stop_req) {
-            stopped = true;
-        } else if (!auto_phase1(*this)) {
-            win.set_memo(kPhase1Failed);
-        } else if (g.stop_req) {
-            stopped = true;
-        } else {
-            win.set_memo(kPhase2Start);
-            if (!auto_phase2(*this)) {
-                win.set_memo(kPhase2Failed);
-            } else if (g.stop_req) {
+        if (shortest) {
+            const ShortestRunOutcome outcome = g.stop_req ? ShortestRunOutcome::Stopped : shortest_run(*this, *tables);
+            if (outcome == ShortestRunOutcome::NoTables) {
+                no_tables = true;
+                win.message_box(kNoTables, kSolvedCaption, MB_ICONINFORMATION | MB_OK);
+                classic_phases(stopped, solved);
+            } else if (outcome == ShortestRunOutcome::Stopped || g.stop_req) {
                 stopped = true;
+            } else if (outcome == ShortestRunOutcome::Failed) {
+                win.set_memo(kShortestFailed);
             } else {
                 win.set_memo(kSolved);
                 g.scrambled = false;
                 solved = true;
             }
+        } else {
+            classic_phases(stopped, solved);
         }
 
         if (!stopped) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "solver/PatternDatabase.h"
 #include "solver/SolverWorker.h"
 
 class TAutoThread : public SolverWorker {
@@ -28,8 +29,13 @@ public:
     static constexpr int kDemoPauseMs = 4000;
     static constexpr int kPauseSliceMs = 50;
 
+    // The shortest solver's tables; tests put in ones that cannot be built.
+    PatternDatabase* tables = &PatternDatabase::shared();
+
 private:
     void pause_between_runs();
+    // Phase 1, then phase 2: the classic solver's part of a run.
+    void classic_phases(bool& stopped, bool& solved);
 
     std::thread thread_;
     std::atomic<bool> finished_{false};

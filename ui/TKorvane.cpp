@@ -21,6 +21,7 @@
 #include "core/HandUndo.h"
 #include "core/KeyboardPlay.h"
 #include "core/StatusClock.h"
+#include "solver/HandHint.h"
 #include "ui/Fonts.h"
 #include "ui/PictureIcon.h"
 #include "ui/ScreenFit.h"
@@ -138,6 +139,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         {"M25", "M50", "M100", "M300", "M500", "Merrorpat"},
         {"Mdemo3", "Mdemo10", "Mdemo50", "Mdemo100", "MdemoInf"},
         {"MstepOn", "MstepOff"},
+        {"MsolverClassic", "MsolverShortest"},
     };
     for (const auto& names : radio_groups) {
         auto* group = new QActionGroup(this);
@@ -171,6 +173,9 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("Mabout", &TKorvane::MaboutClick);
     wire_menu("Mdist", &TKorvane::MdistClick);
     wire_menu("Mundo", &TKorvane::MundoClick);
+    wire_menu("Mhint", &TKorvane::MhintClick);
+    wire_menu("MsolverClassic", &TKorvane::MsolverClassicClick);
+    wire_menu("MsolverShortest", &TKorvane::MsolverShortestClick);
     wire_menu("Mcopy", &TKorvane::McopyClick);
     wire_menu("Mpaste", &TKorvane::MpasteClick);
 
@@ -338,6 +343,8 @@ void TKorvane::check_menu()
         u.MdemoInf->setChecked(demos == 0);
         u.MstepOn->setChecked(game.step_on);
         u.MstepOff->setChecked(!game.step_on);
+        u.MsolverClassic->setChecked(game.solver == SOLVER_CLASSIC);
+        u.MsolverShortest->setChecked(game.solver == SOLVER_SHORTEST);
     });
 }
 
@@ -363,6 +370,17 @@ void TKorvane::MexitClick() { close(); }
 
 void TKorvane::MundoClick() { hand_undo(game); }
 
+void TKorvane::MhintClick()
+{
+    hand_hint(game, [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    });
+}
+
+void TKorvane::MsolverClassicClick() { game.solver = SOLVER_CLASSIC; check_menu(); }
+void TKorvane::MsolverShortestClick() { game.solver = SOLVER_SHORTEST; check_menu(); }
+
 void TKorvane::McopyClick() { QGuiApplication::clipboard()->setText(q(board_copy_text(game))); }
 
 void TKorvane::MpasteClick() { paste_board(game, QGuiApplication::clipboard()->text().toStdString()); }
@@ -371,6 +389,7 @@ void TKorvane::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
+    game.closing = true;  // a hint's search under way ends too
     end_run();
     QCoreApplication::quit();
 }

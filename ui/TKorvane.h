@@ -74,6 +74,9 @@ public:
     void MnewClick();
     void MexitClick();
     void MundoClick();
+    void MhintClick();
+    void MsolverClassicClick();
+    void MsolverShortestClick();
     void McopyClick();
     void MpasteClick();
     void ManimPix1Click();

@@ -29,8 +29,8 @@ const QStringList kCheckable = {
     "ManimPix1", "ManimPix2", "ManimPix4", "ManimPix8", "ManimJump", "Mhand", "Mauto",
     "Mdemo",     "MsoundOn",  "MsoundOff", "M25",       "M50",       "M100",  "M300",
     "M500",      "Merrorpat", "Mdemo3",    "Mdemo10",   "Mdemo50",   "Mdemo100",
-    "MdemoInf",  "MstepOn",   "MstepOff"};
-const QStringList kDefaultMarks = {"ManimPix2", "Mhand", "MsoundOn", "M100", "Mdemo10", "MstepOff"};
+    "MdemoInf",  "MstepOn",   "MstepOff",  "MsolverClassic", "MsolverShortest"};
+const QStringList kDefaultMarks = {"ManimPix2", "Mhand", "MsoundOn", "M100", "Mdemo10", "MstepOff", "MsolverClassic"};
 
 void process_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -195,7 +195,13 @@ private slots:
         QTest::newRow("unlimited") << QStringList{"MdemoInf"} << with(d, "Mdemo10", "MdemoInf");
         QTest::newRow("greyed items") << QStringList{"Merrorpat", "MstepOn", "MstepOff", "Mdoc"} << d;
         QTest::newRow("several") << QStringList{"M25", "MdemoInf", "ManimJump", "MsoundOff", "M25"}
-                                 << QStringList{"ManimJump", "Mhand", "MsoundOff", "M25", "MdemoInf", "MstepOff"};
+                                 << QStringList{"ManimJump", "Mhand", "MsoundOff", "M25", "MdemoInf", "MstepOff",
+                                                "MsolverClassic"};
+        QTest::newRow("shortest solver") << QStringList{"MsolverShortest"}
+                                         << with(d, "MsolverClassic", "MsolverShortest");
+        QTest::newRow("shortest twice") << QStringList{"MsolverShortest", "MsolverShortest"}
+                                        << with(d, "MsolverClassic", "MsolverShortest");
+        QTest::newRow("classic again") << QStringList{"MsolverShortest", "MsolverClassic"} << d;
     }
     void optionItemsSetTheirValueAndOnlyTheirMark()
     {
@@ -217,6 +223,7 @@ private slots:
         for (const auto& [n, v] : demos)
             if (expected.contains(n)) QCOMPARE(w->game.demo_count.load(), v);
         QCOMPARE(w->game.sound_on.load(), expected.contains("MsoundOn"));
+        QCOMPARE(w->game.solver.load(), int(expected.contains("MsolverShortest") ? SOLVER_SHORTEST : SOLVER_CLASSIC));
         // Options touch neither the board nor the mode.
         QCOMPARE(w->game.board, before);
         QCOMPARE(w->game.mode.load(), int(MODE_HAND));

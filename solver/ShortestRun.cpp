@@ -1,0 +1,37 @@
+#include "solver/ShortestRun.h"
+
+#include <cstdio>
+
+#include "solver/OptimalSolver.h"
+
+const char* const kShortestPreparing = "最短手順の準備をしています。";
+const char* const kShortestSearching = "最短手順を探索しています。";
+const char* const kShortestFound = "最短 %d 手の手順が見つかりました。";
+
+ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)
+{
+    Game& g = w.game;
+    if (!tables.ready()) g.win.set_memo(kShortestPreparing);
+    switch (tables.ensure(g.stop_req, g.closing)) {
+    case PatternDatabase::Status::Ready: break;
+    case PatternDatabase::Status::Stopped: return ShortestRunOutcome::Stopped;
+    case PatternDatabase::Status::NoMemory: return ShortestRunOutcome::NoTables;
+    }
+
+    g.win.set_memo(kShortestSearching);
+    const OptimalSolver::Result r = OptimalSolver(tables).solve(g.board, g.stop_req, g.closing);
+    switch (r.status) {
+    case OptimalSolver::Status::Solved: break;
+    case OptimalSolver::Status::Stopped: return ShortestRunOutcome::Stopped;
+    case OptimalSolver::Status::NoMemory: return ShortestRunOutcome::NoTables;
+    case OptimalSolver::Status::Invalid: return ShortestRunOutcome::Failed;
+    }
+
+    std::snprintf(g.msg_buf, sizeof g.msg_buf, kShortestFound, r.length());
+    g.win.set_memo(g.msg_buf);
+    for (int cell : r.cells) {
+        if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
+        g.swap(cell);
+    }
+    return ShortestRunOutcome::Solved;
+}

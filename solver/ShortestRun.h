@@ -1,0 +1,20 @@
+#pragma once
+// The solving step of an AUTO or DEMO run with the shortest solver, on the
+// worker thread: the tables (built on first use), the search, then every
+// slide of the solution played and counted on the game's board.
+
+#include "solver/PatternDatabase.h"
+#include "solver/SolverWorker.h"
+
+enum class ShortestRunOutcome {
+    Solved,    // every slide played; the board is in order
+    Stopped,   // STOP or the program's end, during the build, search or play
+    NoTables,  // the tables could not have their memory; nothing was played
+    Failed,    // the board could not be searched (never for a board of the game)
+};
+
+ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables);
+
+extern const char* const kShortestPreparing;  // memo while the tables are built
+extern const char* const kShortestSearching;
+extern const char* const kShortestFound;      // printf format: the solution's length
