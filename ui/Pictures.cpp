@@ -34,14 +34,14 @@ QFont serif(int pixels)
     return f;
 }
 
-// An image of the picture's pixel size at ratio, and a painter that draws on
-// it in logical coordinates.
+// An image of the picture's pixel size at ratio.
 QImage canvas(QSize logical, qreal ratio, QImage::Format format)
 {
-    QImage img(pixel_size(logical, ratio), format);
-    return img;
+    return QImage(pixel_size(logical, ratio), format);
 }
 
+// Lets p draw in the picture's logical coordinates. At ratio 1 the painter
+// keeps no transformation at all, so the pixels are those drawn before.
 void scale_to(QPainter& p, qreal ratio)
 {
     if (ratio != 1.0) p.scale(ratio, ratio);
