@@ -40,7 +40,9 @@ TAutoThread::~TAutoThread()
 void TAutoThread::Start()
 {
     thread_ = std::thread([this] {
+        ++running_;
         Execute();
+        --running_;
         finished_ = true;
     });
 }

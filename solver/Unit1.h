@@ -17,6 +17,9 @@ public:
 
     void Start();
     bool finished() const { return finished_; }
+    // Worker threads now inside Execute, over all objects: at most one
+    // while the one-run-at-a-time rule holds.
+    static int running() { return running_; }
 
     // The run loop: one run in AUTO, repeated runs in DEMO, then on_auto_done
     // on the UI thread.
@@ -39,4 +42,5 @@ private:
 
     std::thread thread_;
     std::atomic<bool> finished_{false};
+    static inline std::atomic<int> running_{0};
 };

@@ -9,6 +9,8 @@
 #include "ui/Fonts.h"
 #include "ui/QtTranslation.h"
 #include "ui/ScaleOption.h"
+#include "ui/SignalExit.h"
+#include "ui/StateDump.h"
 #include "ui/TKorvane.h"
 #include "ui/U_onegai.h"
 
@@ -20,6 +22,10 @@ int main(int argc, char** argv)
         return 2;
     }
     apply_scale_option(scale);
+    // Before Qt starts threads of its own: every thread then passes the
+    // ending signals on to the event loop.
+    const bool dump_state = StateDump::wanted();  // tests that drive the game from outside
+    SignalExit::install_handlers(dump_state);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvane");
     QGuiApplication::setDesktopFileName("korvane");
@@ -31,6 +37,8 @@ int main(int argc, char** argv)
         SystemPlatform sys;
         TKorvane korvane(sys);
         korvane.show();
+        SignalExit outside(&korvane);  // signals and a lost window end the game as Exit does
+        if (dump_state) outside.on_user_signal = [&korvane] { StateDump::print(korvane); };
         TForm2 notes;  // the application's own notes form; never shown
         app.exec();
     } catch (const std::exception& e) {

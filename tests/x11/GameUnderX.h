@@ -1,0 +1,284 @@
+#pragma once
+// Drives the real game binary on a private X server (Xvfb): starts both,
+// sends input through xdotool, asks the game for its state (SIGUSR1 with
+// KORVANE_TEST_STATE set: one line on its standard output) and watches how
+// it ends. Plain POSIX; no Qt on this side.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace gux {
+
+// Exit code that ctest counts as "skipped" (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
+
+inline bool on_path(const char* tool)
+{
+    const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+inline double ms_since(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Runs a program with the display set; returns its standard output.
+inline std::string run(const std::string& display, const std::vector<std::string>& argv, int* status = nullptr)
+{
+    int out[2];
+    if (pipe(out) != 0) return "";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        dup2(out[1], 1);
+        const int null_fd = open("/dev/null", O_WRONLY);
+        dup2(null_fd, 2);
+        close(out[0]);
+        std::vector<char*> a;
+        for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+        a.push_back(nullptr);
+        execvp(a[0], a.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    if (status) *status = st;
+    return text;
+}
+
+class XServer {
+public:
+    // False when Xvfb is missing or does not come up.
+    bool start()
+    {
+        if (!on_path("Xvfb")) return false;
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int null_fd = open("/dev/null", O_WRONLY);
+            dup2(null_fd, 1);
+            dup2(null_fd, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c;
+        pollfd p{fds[0], POLLIN, 0};
+        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) return false;
+        display_ = ":" + number;
+        // Ready once a client gets an answer from it.
+        for (int i = 0; i < 100; ++i) {
+            int st = 0;
+            run(display_, {"xdotool", "getdisplaygeometry"}, &st);
+            if (WIFEXITED(st) && WEXITSTATUS(st) == 0) return true;
+            usleep(100 * 1000);
+        }
+        return false;
+    }
+    ~XServer()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct State {
+    bool ok = false;  // a line came back in time
+    std::string text;
+    std::map<std::string, std::string> f;
+    int mode() const { return ok ? std::atoi(f.at("mode").c_str()) : -1; }
+    int runs() const { return ok ? std::atoi(f.at("runs").c_str()) : -1; }
+    std::vector<int> board() const
+    {
+        std::vector<int> b;
+        std::stringstream s(f.count("board") ? f.at("board") : "");
+        for (std::string n; std::getline(s, n, ',');) b.push_back(std::atoi(n.c_str()));
+        return b;
+    }
+};
+
+class Game {
+public:
+    Game(const std::string& binary, const std::string& display) : binary_(binary), display_(display) {}
+    ~Game()
+    {
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+
+    bool start()
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("DISPLAY", display_.c_str(), 1);
+            setenv("KORVANE_TEST_STATE", "1", 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            dup2(fds[1], 1);
+            close(fds[0]);
+            execl(binary_.c_str(), binary_.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fds[0];
+        return pid_ > 0;
+    }
+    pid_t pid() const { return pid_; }
+
+    // Asks for the state and waits up to timeout_ms for the answer.
+    State state(int timeout_ms = 2000)
+    {
+        State s;
+        if (ended_ || kill(pid_, SIGUSR1) != 0) return s;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (;;) {
+            const size_t nl = buffer_.find('\n');
+            if (nl != std::string::npos) {
+                std::string line = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                if (line.rfind("state ", 0) != 0) continue;  // anything else the game prints
+                s.ok = true;
+                s.text = line;
+                std::stringstream words(line.substr(6));
+                for (std::string w; words >> w;) {
+                    const size_t eq = w.find('=');
+                    if (eq != std::string::npos) s.f[w.substr(0, eq)] = w.substr(eq + 1);
+                }
+                return s;
+            }
+            const int left = timeout_ms - static_cast<int>(ms_since(t0));
+            if (left <= 0) return s;
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, left) <= 0) continue;
+            char buf[1024];
+            const ssize_t n = read(out_, buf, sizeof buf);
+            if (n <= 0) return s;
+            buffer_.append(buf, static_cast<size_t>(n));
+        }
+    }
+
+    // Polls the state until pred holds or timeout_ms has passed.
+    template <typename Pred>
+    bool wait_for(Pred pred, int timeout_ms, State* last = nullptr)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        while (ms_since(t0) < timeout_ms) {
+            State s = state();
+            if (last) *last = s;
+            if (s.ok && pred(s)) return true;
+            usleep(50 * 1000);
+        }
+        return false;
+    }
+
+    // Waits until the main window is shown (the game answers SIGUSR1 only
+    // from then on: before, the signal would end it).
+    bool wait_window(int timeout_ms)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        while (window().empty()) {
+            if (ms_since(t0) > timeout_ms || !alive()) return false;
+            usleep(100 * 1000);
+        }
+        return true;
+    }
+
+    // The main window's X id, once it is shown (the game names it).
+    std::string window()
+    {
+        if (window_.empty()) {
+            const std::string out = run(display_, {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid_)});
+            if (out.empty()) return "";
+            const State s = state();
+            if (s.ok && s.f.count("window")) window_ = s.f.at("window");
+        }
+        return window_;
+    }
+
+    // xdotool with the given arguments; true when it succeeded.
+    bool xdo(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        int st = 0;
+        run(display_, argv, &st);
+        return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    }
+    // A left click at a point of the main window.
+    bool click(int x, int y)
+    {
+        return xdo({"mousemove", "--window", window(), std::to_string(x), std::to_string(y), "click", "1"});
+    }
+
+    // Waits up to timeout_ms for the game to end; true if it did.
+    bool wait_end(int timeout_ms, int& status, double& ms)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (;;) {
+            const pid_t r = waitpid(pid_, &status, WNOHANG);
+            if (r == pid_) {
+                ended_ = true;
+                status_ = status;
+                ms = ms_since(t0);
+                return true;
+            }
+            if (ms_since(t0) > timeout_ms) return false;
+            usleep(2000);
+        }
+    }
+    bool alive()
+    {
+        if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+        return !ended_;
+    }
+    int status() const { return status_; }
+
+private:
+    std::string binary_, display_, window_;
+    pid_t pid_ = -1;
+    int out_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+    std::string buffer_;
+};
+
+// Cells of the mode buttons at scale 1, in window coordinates.
+constexpr int kDemoX = 32, kAutoX = 88, kHandX = 144, kButtonsY = 40;
+
+}  // namespace gux

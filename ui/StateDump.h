@@ -1,0 +1,27 @@
+#pragma once
+// A read-only view of the running game for tests that drive the real
+// program from outside: one line on standard output, asked for with
+// SIGUSR1, and only when KORVANE_TEST_STATE is set in the environment.
+//
+//   state mode=2 runs=1 buttons=SBauto menu=Mauto board=1,2,...,0 visible=1 window=2097158
+//         modal=QMessageBox
+//
+// mode: the game's mode; runs: solver worker threads in their run loop;
+// buttons and menu: the mode buttons and mode menu items shown checked;
+// board: the cells as last changed; window: the main window's native id;
+// modal: the class of the open modal
+// window, "-" if none.
+
+#include <string>
+
+class TKorvane;
+
+class StateDump {
+public:
+    // True when the environment asks for it.
+    static bool wanted();
+    // The line, without its newline.
+    static std::string line(TKorvane& w);
+    // Writes the line to standard output at once.
+    static void print(TKorvane& w);
+};
