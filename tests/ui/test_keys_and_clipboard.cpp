@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "support/BoxAnswerer.h"
+#include "core/Arrangement.h"
 #include "support/FakePlatform.h"
 #include "ui/TKorvane.h"
 
@@ -297,6 +298,24 @@ private slots:
         w->setFocus();
         type(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("2 1 3 4 5 10 7 8 9 0 11 12 13 14 15 6"));
+    }
+
+    void copyDuringARunGivesWholeBoards()
+    {
+        // The worker slides tiles while the UI thread copies: every copy is
+        // one whole arrangement, never half of a slide.
+        BoxAnswerer ok(QMessageBox::Ok);
+        act("Mauto")->trigger();
+        QSet<QString> seen;
+        while (w->game.mode != MODE_HAND) {
+            act("Mcopy")->trigger();
+            const QString text = QApplication::clipboard()->text();
+            std::array<int, 16> cells{};
+            QCOMPARE(int(parse_arrangement(text.toStdString(), cells)), int(ArrangementError::None));
+            seen << text;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QVERIFY2(seen.size() > 2, "copies taken while the tiles moved");
     }
 
     void pasteOfAValidBoard_data()
