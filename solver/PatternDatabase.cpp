@@ -127,17 +127,21 @@ struct FreeCells {
 };
 const FreeCells kFreeCells;
 
-// A placement from its index, with the index and cells so far after each
+// A placement of K tiles from its index, with the index and cells so far after each
 // tile (prefix[i], used[i]: of the first i tiles), from which the index of a
 // placement that differs from tile i on is finished quickly.
+// K is fixed at compile time so that the divisions by the radices become
+// multiplications.
+template <int K>
 struct Placement {
-    int pos[PatternDatabase::kMaxGroupTiles];
-    uint32_t prefix[PatternDatabase::kMaxGroupTiles];
-    uint16_t used[PatternDatabase::kMaxGroupTiles + 1];
+    static constexpr int k = K;
+    int pos[K];
+    uint32_t prefix[K];
+    uint16_t used[K + 1];
 
-    void unrank(uint32_t index, int k)
+    void unrank(uint32_t index)
     {
-        int digit[PatternDatabase::kMaxGroupTiles];
+        int digit[K];
         for (int i = k - 1; i >= 0; --i) {
             const uint32_t radix = static_cast<uint32_t>(16 - i);
             digit[i] = static_cast<int>(index % radix);
@@ -158,7 +162,7 @@ struct Placement {
     }
 
     // The index with tile i moved to cell to.
-    uint32_t rank_moved(int k, int i, int to) const
+    uint32_t rank_moved(int i, int to) const
     {
         uint32_t idx = prefix[i];
         uint32_t u = used[i];
@@ -180,9 +184,10 @@ struct Placement {
 // Per placement one word holds the regions seen so far (low half) and those
 // of the next layer (high half), so that a step touches one random word,
 // fetched well before it is looked at. Returns false when stopped.
+template <int K>
 bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& flags)
 {
-    const int k = group_size(group);
+    constexpr int k = K;
     const uint32_t size = PatternDatabase::table_size(group);
     std::unique_ptr<uint32_t[], PatternDatabase::FreeBlock> seen = budget.allocate<uint32_t>(size);
     std::unique_ptr<uint16_t[], PatternDatabase::FreeBlock> layer = budget.allocate<uint16_t>(size);
@@ -196,7 +201,7 @@ bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& fla
     std::memset(seen.get(), 0, size * sizeof(uint32_t));
     std::memset(layer.get(), 0, size * sizeof(uint16_t));
 
-    int home[PatternDatabase::kMaxGroupTiles];
+    int home[K];
     uint16_t occupied = 0;
     for (int i = 0; i < k; ++i) {
         home[i] = PatternDatabase::kGroupTiles[group][i] - 1;
@@ -232,8 +237,8 @@ bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& fla
             const uint16_t region = layer[p];
             if (!region) continue;
             if (table[p] == kUnset) table[p] = static_cast<uint8_t>(depth);
-            Placement pl;
-            pl.unrank(p, k);
+            Placement<K> pl;
+            pl.unrank(p);
             const int* pos = pl.pos;
             const uint16_t occ = pl.used[k];
             for (int i = 0; i < k; ++i) {
@@ -242,7 +247,7 @@ bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& fla
                 while (targets) {
                     const int to = __builtin_ctz(targets);
                     targets = static_cast<uint16_t>(targets & (targets - 1));
-                    const uint32_t q = pl.rank_moved(k, i, to);
+                    const uint32_t q = pl.rank_moved(i, to);
                     __builtin_prefetch(&seen[q], 1);
                     const auto moved = static_cast<uint16_t>((occ & ~(1u << from)) | (1u << to));
                     ring[head++ % kRing] = {q, moved, static_cast<uint8_t>(from)};
@@ -327,7 +332,7 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
     try {
         second = std::thread([&] {
             try {
-                second_done = build_table(1, tables[1].get(), budget, flags);
+                second_done = build_table<6>(1, tables[1].get(), budget, flags);
             } catch (const std::bad_alloc&) {
                 second_no_memory = true;
             }
@@ -340,8 +345,8 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
     bool ok = false;
     bool no_memory = false;
     try {
-        ok = build_table(0, tables[0].get(), budget, flags) && build_table(2, tables[2].get(), budget, flags);
-        if (ok && !second.joinable()) ok = second_done = build_table(1, tables[1].get(), budget, flags);
+        ok = build_table<6>(0, tables[0].get(), budget, flags) && build_table<3>(2, tables[2].get(), budget, flags);
+        if (ok && !second.joinable()) ok = second_done = build_table<6>(1, tables[1].get(), budget, flags);
     } catch (const std::bad_alloc&) {
         no_memory = true;
     }
