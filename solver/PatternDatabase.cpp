@@ -35,7 +35,7 @@ int group_size(int group)
 }
 
 // Cells beside each cell, as a mask.
-uint16_t neighbours(int cell)
+constexpr uint16_t neighbour_mask(int cell)
 {
     uint16_t m = 0;
     if (cell >= 4) m |= 1u << (cell - 4);
@@ -44,6 +44,13 @@ uint16_t neighbours(int cell)
     if (cell % 4 != 3) m |= 1u << (cell + 1);
     return m;
 }
+constexpr struct Neighbours {
+    uint16_t mask[16];
+    constexpr Neighbours() : mask{}
+    {
+        for (int c = 0; c < 16; ++c) mask[c] = neighbour_mask(c);
+    }
+} kNeighbours{};
 
 // Every cell the empty cell can reach from start without crossing a cell in
 // occupied.
@@ -139,14 +146,19 @@ struct Placement {
     uint32_t prefix[K];
     uint16_t used[K + 1];
 
+    // The digits, last first; each radix a constant.
+    template <int I>
+    static void split(uint32_t index, int* digit)
+    {
+        constexpr uint32_t radix = 16 - I;
+        digit[I] = static_cast<int>(index % radix);
+        if constexpr (I > 0) split<I - 1>(index / radix, digit);
+    }
+
     void unrank(uint32_t index)
     {
         int digit[K];
-        for (int i = k - 1; i >= 0; --i) {
-            const uint32_t radix = static_cast<uint32_t>(16 - i);
-            digit[i] = static_cast<int>(index % radix);
-            index /= radix;
-        }
+        split<K - 1>(index, digit);
         uint32_t idx = 0;
         used[0] = 0;
         for (int i = 0; i < k; ++i) {
@@ -223,46 +235,68 @@ bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& fla
     Step ring[kRing];
     unsigned head = 0;
     unsigned tail = 0;
+    // Which blocks of placements hold regions of the current layer and of
+    // the next one: the sparse early and late layers skip most of the tables.
+    constexpr int kBlockShift = 12;
+    const uint32_t blocks = (size >> kBlockShift) + 1;
+    std::vector<uint8_t> in_layer(blocks, 0), in_next(blocks, 0);
+    in_layer[start >> kBlockShift] = 1;
+
     auto take = [&] {
         const Step& st = ring[tail++ % kRing];
         uint32_t& w = seen[st.q];
         if (w & (1u << st.from)) return;  // regions are entered whole
         const uint32_t reached = flood(st.from, st.occupied);
         w |= reached | (reached << 16);
+        in_next[st.q >> kBlockShift] = 1;
     };
 
     for (int depth = 0;; ++depth) {
-        for (uint32_t p = 0; p < size; ++p) {
-            if ((p & 0x1FFF) == 0 && flags.raised()) return false;
-            const uint16_t region = layer[p];
-            if (!region) continue;
-            if (table[p] == kUnset) table[p] = static_cast<uint8_t>(depth);
-            Placement<K> pl;
-            pl.unrank(p);
-            const int* pos = pl.pos;
-            const uint16_t occ = pl.used[k];
-            for (int i = 0; i < k; ++i) {
-                const int from = pos[i];
-                uint16_t targets = neighbours(from) & region;
-                while (targets) {
-                    const int to = __builtin_ctz(targets);
-                    targets = static_cast<uint16_t>(targets & (targets - 1));
-                    const uint32_t q = pl.rank_moved(i, to);
-                    __builtin_prefetch(&seen[q], 1);
-                    const auto moved = static_cast<uint16_t>((occ & ~(1u << from)) | (1u << to));
-                    ring[head++ % kRing] = {q, moved, static_cast<uint8_t>(from)};
-                    if (head - tail > kLag) take();
+        for (uint32_t b = 0; b < blocks; ++b) {
+            if (!in_layer[b]) continue;
+            if (flags.raised()) return false;
+            const uint32_t end = std::min(size, (b + 1) << kBlockShift);
+            for (uint32_t p = b << kBlockShift; p < end; ++p) {
+                const uint16_t region = layer[p];
+                if (!region) continue;
+                if (table[p] == kUnset) table[p] = static_cast<uint8_t>(depth);
+                Placement<K> pl;
+                pl.unrank(p);
+                const int* pos = pl.pos;
+                const uint16_t occ = pl.used[k];
+                for (int i = 0; i < k; ++i) {
+                    const int from = pos[i];
+                    uint16_t targets = kNeighbours.mask[from] & region;
+                    while (targets) {
+                        const int to = __builtin_ctz(targets);
+                        targets = static_cast<uint16_t>(targets & (targets - 1));
+                        const uint32_t q = pl.rank_moved(i, to);
+                        __builtin_prefetch(&seen[q], 1);
+                        const auto moved = static_cast<uint16_t>((occ & ~(1u << from)) | (1u << to));
+                        ring[head++ % kRing] = {q, moved, static_cast<uint8_t>(from)};
+                        if (head - tail > kLag) take();
+                    }
                 }
             }
         }
         while (tail != head) take();
+
+        // The next layer becomes the current one.
         bool grew = false;
-        for (uint32_t p = 0; p < size; ++p) {
-            const uint32_t w = seen[p];
-            const uint16_t next = static_cast<uint16_t>(w >> 16);
-            layer[p] = next;
-            if (next) {
-                grew = true;
+        for (uint32_t b = 0; b < blocks; ++b) {
+            const uint32_t first = b << kBlockShift;
+            const uint32_t end = std::min(size, first + (1u << kBlockShift));
+            if (!in_next[b]) {
+                if (in_layer[b]) std::memset(&layer[first], 0, (end - first) * sizeof(uint16_t));
+                in_layer[b] = 0;
+                continue;
+            }
+            grew = true;
+            in_next[b] = 0;
+            in_layer[b] = 1;
+            for (uint32_t p = first; p < end; ++p) {
+                const uint32_t w = seen[p];
+                layer[p] = static_cast<uint16_t>(w >> 16);
                 seen[p] = w & 0xFFFFu;
             }
         }
