@@ -67,12 +67,12 @@ public:
     const uint8_t* table(int group) const { return tables_[group].get(); }
     // The placement's index in its table: the cells as the digits of a
     // mixed-radix number, each counted among the cells still free.
-    static uint32_t rank(int group, const int* positions)
+    template <int K>
+    static uint32_t rank_of(const int* positions)
     {
-        const int k = group == kGroups - 1 ? 3 : 6;
         uint32_t index = 0;
         uint32_t used = 0;
-        for (int i = 0; i < k; ++i) {
+        for (int i = 0; i < K; ++i) {
             const int cell = positions[i];
             const uint32_t below = used & ((1u << cell) - 1);
             const int taken = pattern_detail::kBitsSet.n[below & 0xFF] + pattern_detail::kBitsSet.n[below >> 8];
@@ -80,6 +80,10 @@ public:
             used |= 1u << cell;
         }
         return index;
+    }
+    static uint32_t rank(int group, const int* positions)
+    {
+        return group == kGroups - 1 ? rank_of<3>(positions) : rank_of<6>(positions);
     }
     static uint32_t table_size(int group);
 
