@@ -209,6 +209,7 @@ OptimalSolver::Result OptimalSolver::solve(const std::array<int, 16>& cells, con
 
 int OptimalSolver::estimate(const std::array<int, 16>& cells) const
 {
+    if (!db_.ready() || check(cells) != ArrangementError::None) return -1;
     return Search(db_, cells, std::atomic<bool>{false}, std::atomic<bool>{false}).estimate();
 }
 

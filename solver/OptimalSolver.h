@@ -43,7 +43,8 @@ public:
     // WrongParity; None when it can.
     static ArrangementError check(const std::array<int, 16>& cells);
 
-    // The estimate of the distance of a valid board; only once the databases are ready.
+    // The estimate of the distance of a valid board once the databases are
+    // ready; -1 before, or for a board that cannot be searched.
     int estimate(const std::array<int, 16>& cells) const;
 
 private:
