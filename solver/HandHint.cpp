@@ -10,6 +10,7 @@
 
 const char* const kHintLeft = "あと最短 %d 手です。";
 const char* const kHintSolved = "もう完成しています。";
+const char* const kHintReady = "最短手順の準備ができました。";
 const char* const kHintNoTables = "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。";
 
 namespace {
@@ -50,8 +51,11 @@ HintOutcome hand_hint(Game& game, const std::function<void()>& serve, PatternDat
         return HintOutcome::NoTables;
     }
     if (r.status != OptimalSolver::Status::Solved || r.tiles.empty() || game.closing ||
-        game.mode != MODE_HAND || game.board != start)
+        game.mode != MODE_HAND || game.board != start) {
+        // The memo no longer says the tables are being prepared.
+        if (building && tables.ready() && !game.closing && game.mode == MODE_HAND) game.win.set_memo(kHintReady);
         return HintOutcome::Dropped;
+    }
 
     std::snprintf(game.msg_buf, sizeof game.msg_buf, kHintLeft, r.length() - 1);
     game.win.set_memo(game.msg_buf);

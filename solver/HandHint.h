@@ -24,4 +24,5 @@ HintOutcome hand_hint(Game& game, const std::function<void()>& serve,
 
 extern const char* const kHintLeft;      // printf format: slides left after this one
 extern const char* const kHintSolved;
+extern const char* const kHintReady;  // after a first hint that slid nothing
 extern const char* const kHintNoTables;

@@ -39,7 +39,8 @@ TEST_F(HandHintTest, HintsSlideAlongAShortestSolutionToTheGoal)
     ASSERT_GE(first.size(), 2u);
     EXPECT_EQ(first[0], kPreparing);
     EXPECT_EQ(first[1], "Cursor=crHourGlass");
-    EXPECT_EQ(first.back(), "Cursor=crDefault");
+    EXPECT_EQ(first[first.size() - 2], "Cursor=crDefault");
+    EXPECT_EQ(first.back(), "Memo=最短手順の準備ができました。");
     EXPECT_EQ(game.move_count, 1);  // the click's slide only
 
     set_board(kThreeAway);
