@@ -11,13 +11,14 @@
 
 namespace {
 
+// Names of the items that are checked (or, with shown, visible); "-" if none.
 template <typename T>
-std::string checked(TKorvane& w, std::initializer_list<const char*> names)
+std::string listed(TKorvane& w, std::initializer_list<const char*> names, bool shown = false)
 {
     std::string s;
     for (const char* n : names) {
         T* item = w.findChild<T*>(QString::fromLatin1(n));
-        if (!item || !item->isChecked()) continue;
+        if (!item || !(shown ? item->isVisible() : item->isChecked())) continue;
         if (!s.empty()) s += ',';
         s += n;
     }
@@ -36,8 +37,12 @@ std::string StateDump::line(TKorvane& w)
 {
     std::string s = "state mode=" + std::to_string(w.game.mode.load());
     s += " runs=" + std::to_string(TAutoThread::running());
-    s += " buttons=" + checked<QToolButton>(w, {"SBdemo", "SBauto", "SBhand"});
-    s += " menu=" + checked<QAction>(w, {"Mdemo", "Mauto", "Mhand"});
+    s += " shown=" + listed<QToolButton>(w, {"SBdemo", "SBauto", "SBhand"}, true);
+    s += " pressed=" + listed<QToolButton>(w, {"SBdemo", "SBauto", "SBhand"});
+    s += " menu=" + listed<QAction>(w, {"Mdemo", "Mauto", "Mhand"});
+    s += " options=anim" + std::to_string(w.game.anim_step.load()) + ",shuffle" +
+         std::to_string(w.game.shuffle_count.load()) + ",demo" + std::to_string(w.game.demo_count.load()) +
+         ",sound" + std::to_string(w.game.sound_on.load() ? 1 : 0) + ",solver" + std::to_string(w.game.solver.load());
     s += " board=";
     const auto cells = w.game.board_snapshot();
     for (int i = 0; i < 16; ++i) s += (i ? "," : "") + std::to_string(cells[i]);
