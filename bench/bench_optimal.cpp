@@ -17,13 +17,10 @@
 #include <random>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "core/Arrangement.h"
-#include "core/Game.h"
-#include "core/HeadlessWindow.h"
-#include "platform/SystemPlatform.h"
 #include "solver/OptimalSolver.h"
 #include "solver/PatternDatabase.h"
-#include "solver/SolverWorker.h"
 
 namespace {
 
@@ -97,15 +94,10 @@ int main(int argc, char** argv)
                 "build held at most %zu bytes, peak RSS %ld KB (%ld KB before)\n",
                 build_ms, build_cpu_ms, db.bytes_held(), db.build_peak_bytes(), peak_rss_kb(), rss_before);
 
-    HeadlessWindow win;
-    win.print_messages = false;
-    SystemPlatform sys(2024u);
-    Game game(win, sys);
-    game.frame_pacing = false;
-    game.init_board();
-    game.anim_step = 0;
-    SolverWorker worker(game);
-    worker.report_progress = false;
+    HeadlessGame headless;
+    headless.win.print_messages = false;
+    Game& game = headless.game;
+    SolverWorker& worker = headless.worker;
 
     OptimalSolver solver(db);
     std::mt19937 rng(seed);

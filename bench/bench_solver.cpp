@@ -14,10 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/Game.h"
-#include "core/HeadlessWindow.h"
-#include "platform/SystemPlatform.h"
-#include "solver/SolverWorker.h"
+#include "HeadlessGame.h"
 
 namespace {
 
@@ -92,14 +89,9 @@ int main(int argc, char** argv)
     // "phase2": only the farthest searches, many times (for a profiler).
     const bool phase2_only = argc > 1 && std::strcmp(argv[1], "phase2") == 0;
 
-    HeadlessWindow win;
-    SystemPlatform sys(2024u);
-    Game game(win, sys);
-    game.frame_pacing = false;
-    game.init_board();
-    game.anim_step = 0;
-    SolverWorker worker(game);
-    worker.report_progress = false;
+    HeadlessGame headless;
+    Game& game = headless.game;
+    SolverWorker& worker = headless.worker;
 
     const std::array<int, 16> farthest{1, 2, 3, 4, 5, 6, 7, 8, 0, 15, 10, 9, 12, 11, 14, 13};
     const int kSearches = phase2_only ? 2000 : 200;

@@ -14,9 +14,8 @@
 #include "support/BoxAnswerer.h"
 #include "core/Arrangement.h"
 #include "support/FakePlatform.h"
-#include "ui/TKorvane.h"
+#include "support/FormFixture.h"
 
-using Board = std::array<int, 16>;
 Q_DECLARE_METATYPE(Board)
 
 namespace {
@@ -28,24 +27,13 @@ const QString kMiddleText = "2 1 3 4 5 0 7 8 9 10 11 12 13 14 15 6";
 
 }  // namespace
 
-class KeysAndClipboardTest : public QObject {
+class KeysAndClipboardTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> sys;
-    std::unique_ptr<TKorvane> w;
-
-    QAction* act(const QString& name) { return w->findChild<QAction*>(name); }
-    QPlainTextEdit* memo() { return w->findChild<QPlainTextEdit*>("Memo"); }
-    QString panel(int i) { return w->findChild<QLabel*>(QString("Panel%1").arg(i))->text(); }
-    QPoint cell_pos(int i) { return QPoint(8 + 40 * (i % 4), 48 + 40 * (i / 4)); }
+    // The arrangement with nothing to undo.
     void set_board(const Board& b)
     {
-        w->game.board = b;
-        for (int i = 0; i < 16; ++i)
-            if (b[i] == 0) w->game.mu = i;
-        w->game.move_count = 0;
-        w->game.scrambled = true;
-        w->game.place_tiles();
+        FormFixture::set_board(b);
         w->game.forget_hand_moves();
     }
     // Every tile button on the cell the board gives it.
@@ -53,7 +41,7 @@ class KeysAndClipboardTest : public QObject {
     {
         for (int i = 0; i < 16; ++i) {
             const int t = w->game.board[i];
-            if (t && w->findChild<QToolButton*>(QString("SB%1").arg(t))->pos() != cell_pos(i)) return false;
+            if (t && button(QString("SB%1").arg(t))->pos() != cell_pos(i)) return false;
         }
         return true;
     }
@@ -65,21 +53,8 @@ class KeysAndClipboardTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sys = std::make_unique<FakePlatform>();
-        w = std::make_unique<TKorvane>(*sys);
-        w->game.frame_pacing = false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the splash
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    void cleanup()
-    {
-        w.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { QVERIFY(open_form(true)); }
+    void cleanup() { close_form(); }
 
     void mainMenuOrder()
     {
@@ -133,7 +108,7 @@ private slots:
         QWidget* f = focus == "window" ? static_cast<QWidget*>(w.get()) : w->findChild<QWidget*>(focus);
         f->setFocus();
         QCOMPARE(QApplication::focusWidget(), f);
-        const QString before_memo = memo()->toPlainText();
+        const QString before_memo = memo();
         const QString before_panel = panel(0);
         BoxAnswerer unexpected(QMessageBox::Ok);
 
@@ -154,7 +129,7 @@ private slots:
             QVERIFY(!act("Mundo")->isEnabled());
         }
         QVERIFY(buttons_follow_board());
-        QCOMPARE(memo()->toPlainText(), before_memo);
+        QCOMPARE(memo(), before_memo);
         QVERIFY(unexpected.texts.isEmpty());
     }
 
@@ -163,7 +138,7 @@ private slots:
         set_board(kMiddle);
         for (int m : {MODE_AUTO, MODE_DEMO}) {
             w->game.set_mode(m);  // the display of a run, without the run
-            for (QWidget* f : {static_cast<QWidget*>(memo()), static_cast<QWidget*>(w.get())}) {
+            for (QWidget* f : {static_cast<QWidget*>(memo_edit()), static_cast<QWidget*>(w.get())}) {
                 f->setFocus();
                 for (int k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) type(k);
             }
@@ -172,7 +147,7 @@ private slots:
             QVERIFY(buttons_follow_board());
         }
         w->game.set_mode(MODE_HAND);
-        memo()->setFocus();
+        memo_edit()->setFocus();
         type(Qt::Key_Up);
         QCOMPARE(w->game.mu, 9);
     }
@@ -180,7 +155,7 @@ private slots:
     void keysRestWhileABoxIsOpen()
     {
         set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15});
-        memo()->setFocus();
+        memo_edit()->setFocus();
         type(Qt::Key_Down);  // 11 down and up again: an undo history
         QCOMPARE(w->game.mu, 10);
         type(Qt::Key_Up);
@@ -222,11 +197,11 @@ private slots:
     void undoTakesMovesBackToTheStart()
     {
         set_board(kMiddle);
-        memo()->setFocus();
+        memo_edit()->setFocus();
         QVERIFY(!act("Mundo")->isEnabled());
         for (int k : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down}) type(k);
-        QTest::mouseClick(w->findChild<QToolButton*>("SB1"), Qt::LeftButton);  // a click counts too
-        memo()->setFocus();
+        QTest::mouseClick(button("SB1"), Qt::LeftButton);  // a click counts too
+        memo_edit()->setFocus();
         QCOMPARE(panel(0), QString("移動 :5"));
         QVERIFY(act("Mundo")->isEnabled());
 
@@ -286,8 +261,8 @@ private slots:
     void copyGivesTheExactLineWhateverHasTheFocus()
     {
         set_board(kMiddle);
-        memo()->setFocus();
-        memo()->selectAll();  // the memo's own copy must not win
+        memo_edit()->setFocus();
+        memo_edit()->selectAll();  // the memo's own copy must not win
         QApplication::clipboard()->setText("old");
         type(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), kMiddleText);
@@ -332,7 +307,7 @@ private slots:
         QFETCH(Board, board);
         set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15});
         w->game.scrambled = false;
-        memo()->setFocus();
+        memo_edit()->setFocus();
         type(Qt::Key_Down);
         QCOMPARE(panel(0), QString("移動 :1"));
         sys->seconds = uint32_t(w->game.start_sec + 500);
@@ -368,7 +343,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, reason);
         set_board(kMiddle);
-        memo()->setFocus();
+        memo_edit()->setFocus();
         type(Qt::Key_Up);
         const Board before = w->game.board;
         const QString clock = panel(1);
@@ -396,7 +371,7 @@ private slots:
             w->game.set_mode(m);
             QVERIFY(!act("Mpaste")->isEnabled());
             BoxAnswerer unexpected(QMessageBox::Ok);
-            memo()->setFocus();
+            memo_edit()->setFocus();
             type(Qt::Key_V, Qt::ControlModifier);
             act("Mpaste")->trigger();
             QCOMPARE(w->game.board, kMiddle);

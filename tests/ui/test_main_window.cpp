@@ -15,11 +15,10 @@
 
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
-#include "ui/TKorvane.h"
+#include "support/FormFixture.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
 
-using Board = std::array<int, 16>;
 Q_DECLARE_METATYPE(Board)
 
 namespace {
@@ -32,20 +31,11 @@ const QStringList kCheckable = {
     "MdemoInf",  "MstepOn",   "MstepOff",  "MsolverClassic", "MsolverShortest"};
 const QStringList kDefaultMarks = {"ManimPix2", "Mhand", "MsoundOn", "M100", "Mdemo10", "MstepOff", "MsolverClassic"};
 
-void process_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> sys;
-    std::unique_ptr<TKorvane> w;
-
-    QAction* act(const QString& name) { return w->findChild<QAction*>(name); }
-    QToolButton* button(const QString& name) { return w->findChild<QToolButton*>(name); }
-    QString memo() { return w->findChild<QPlainTextEdit*>("Memo")->toPlainText(); }
-    QString panel(int i) { return w->findChild<QLabel*>(QString("Panel%1").arg(i))->text(); }
     QStringList marks()
     {
         QStringList on;
@@ -58,35 +48,12 @@ class MainWindowTest : public QObject {
         const QImage want = w->ImgList[picture].toImage().convertToFormat(QImage::Format_ARGB32);
         return b->icon().pixmap(QSize(38, 20)).toImage().convertToFormat(QImage::Format_ARGB32) == want;
     }
-    void make_form()
-    {
-        sys = std::make_unique<FakePlatform>();
-        w = std::make_unique<TKorvane>(*sys);
-        w->game.frame_pacing = false;
-    }
-    void set_board(const Board& b)
-    {
-        w->game.board = b;
-        for (int i = 0; i < 16; ++i)
-            if (b[i] == 0) w->game.mu = i;
-        w->game.move_count = 0;
-        w->game.scrambled = true;
-        w->game.place_tiles();
-    }
-    QPoint cell_pos(int i) { return QPoint(8 + 40 * (i % 4), 48 + 40 * (i / 4)); }
 
 private slots:
-    void init()
-    {
-        make_form();
-        process_deferred_deletes();  // the start-up splash
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
+    void init() { QVERIFY(open_form()); }
     void cleanup()
     {
-        w.reset();
-        process_deferred_deletes();
+        close_form();
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

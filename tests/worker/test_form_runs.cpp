@@ -10,8 +10,8 @@
 #include <mutex>
 
 #include "support/BoxAnswerer.h"
+#include "support/FormFixture.h"
 #include "support/QuickPlatform.h"
-#include "ui/TKorvane.h"
 
 namespace {
 
@@ -53,14 +53,9 @@ const QString kSolvedBox = "自動配置に成功しました。\n新たなラ�
 
 }  // namespace
 
-class FormRunsTest : public QObject {
+class FormRunsTest : public QObject, FormFixture<QuickPlatform, WatchedForm> {
     Q_OBJECT
 
-    std::unique_ptr<QuickPlatform> sys;
-    std::unique_ptr<WatchedForm> w;
-
-    QToolButton* button(const QString& name) { return w->findChild<QToolButton*>(name); }
-    QString memo() { return w->findChild<QPlainTextEdit*>("Memo")->toPlainText(); }
     void check_tiles_on_their_cells()
     {
         for (int i = 0; i < 16; ++i)
@@ -71,16 +66,13 @@ class FormRunsTest : public QObject {
 private slots:
     void init()
     {
-        sys = std::make_unique<QuickPlatform>();
-        w = std::make_unique<WatchedForm>(*sys);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        paced_frames = true;  // runs as the player sees them, on the real clock
+        QVERIFY(open_form());
         w->game.sound_on = false;
     }
     void cleanup()
     {
-        w.reset();
+        close_form();
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -8,61 +8,19 @@
 
 #include "solver/RunControl.h"
 #include "solver/Unit1.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingWindow.h"
+#include "support/RunFixture.h"
 
 namespace {
 
-const std::string kPhase1 = "Memo=最初に発見的手法で８個の駒の配置を試みます。";
 const std::string kPhase2 = "Memo=続いて広さ優先の探索を行っています。";
 const std::string kFound = "Memo=探索成功！。探索パスを遡行しています。";
 const std::string kFreed = "Memo=動的に確保したメモリの開放完了。";
-const std::string kSolved = "Memo=自動配置に成功!。\n使用メモリは回収済み。";
-const std::string kSolvedBox = "MessageBox[Korvane(Ver 1.1)]=自動配置に成功しました。\n新たなランダム配置を作ります。";
-const std::string kShuffling = "Memo=駒をランダムに入替えています。";
-const std::string kDemoNext = "Memo=自動配置に成功!。数秒後に次のデモに入ります。";
-const std::string kStopped = "Memo=自動配置を中止しました。\n使用メモリは回収済みです。";
-const std::string kBackToHand = "Memo=人間が操作するモードに移行しました。";
 const std::string kStopNotice = "MessageBox[Korvane]=自動配置を中止し、ランダムな初期配置に戻します。";
 
-struct RunLoopTest : ::testing::Test {
-    RecordingWindow win;
-    FakePlatform sys;
-    Game game{win, sys};
+struct RunLoopTest : RunFixture {
     RunControl run{game};
 
-    void SetUp() override
-    {
-        game.frame_pacing = false;
-        game.anim_step = 0;
-        win.record_progress = false;
-        game.init_board();
-        game.place_tiles();
-        game.shuffle();
-        game.set_mode(MODE_HAND);
-        win.clear();
-    }
     void finish() { run.wait([] {}); }
-
-    // The lines that tell the story of a run: texts, boxes, modes, cursor.
-    std::vector<std::string> story() const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : win.log())
-            if (l.rfind("SB", 0) != 0 && l.rfind("Panel", 0) != 0) out.push_back(l);
-        return out;
-    }
-    static size_t count(const std::vector<std::string>& lines, const std::string& line)
-    {
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-    }
-    // Board solved at the moment the completion step began?
-    void watch_for_completion(bool& solved_then)
-    {
-        win.on_record = [this, &solved_then](const std::string& l) {
-            if (l == "Sync{") solved_then = game.is_solved();
-        };
-    }
 };
 
 TEST_F(RunLoopTest, AutoFinishesAHalfSolvedBoardThenHandsBackANewArrangement)

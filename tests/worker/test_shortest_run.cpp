@@ -10,20 +10,12 @@
 
 #include "solver/OptimalSolver.h"
 #include "solver/Unit1.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingWindow.h"
+#include "support/RunFixture.h"
 
 namespace {
 
 const std::string kPreparing = "Memo=最短手順の準備をしています。";
 const std::string kSearching = "Memo=最短手順を探索しています。";
-const std::string kPhase1 = "Memo=最初に発見的手法で８個の駒の配置を試みます。";
-const std::string kSolved = "Memo=自動配置に成功!。\n使用メモリは回収済み。";
-const std::string kSolvedBox = "MessageBox[Korvane(Ver 1.1)]=自動配置に成功しました。\n新たなランダム配置を作ります。";
-const std::string kShuffling = "Memo=駒をランダムに入替えています。";
-const std::string kDemoNext = "Memo=自動配置に成功!。数秒後に次のデモに入ります。";
-const std::string kStopped = "Memo=自動配置を中止しました。\n使用メモリは回収済みです。";
-const std::string kBackToHand = "Memo=人間が操作するモードに移行しました。";
 const std::string kNoTables =
     "MessageBox[Korvane(Ver 1.1)]=最短手順の準備に必要なメモリを確保できませんでした。\n"
     "標準の解法（発見的手法＋広さ優先探索）で解きます。";
@@ -45,22 +37,11 @@ PatternDatabase& tables()
 // Far from the goal: a search of many seconds, more than any stop waits for.
 const std::array<int, 16> kFarBoard{0, 12, 9, 13, 15, 11, 10, 14, 3, 7, 2, 5, 4, 8, 6, 1};
 
-struct ShortestRunTest : ::testing::Test {
-    RecordingWindow win;
-    FakePlatform sys;
-    Game game{win, sys};
-
-    void SetUp() override
+struct ShortestRunTest : RunFixture {
+    ShortestRunTest()
     {
-        game.frame_pacing = false;
-        game.anim_step = 0;
-        win.record_progress = false;
-        game.init_board();
-        game.place_tiles();
         game.shuffle_count = 40;
-        game.shuffle();
         game.solver = SOLVER_SHORTEST;
-        game.set_mode(MODE_HAND);
     }
 
     // What RunControl::start does, with the worker given these tables.
@@ -74,13 +55,6 @@ struct ShortestRunTest : ::testing::Test {
         while (!worker.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    std::vector<std::string> story() const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : win.log())
-            if (l.rfind("SB", 0) != 0 && l.rfind("Panel", 0) != 0) out.push_back(l);
-        return out;
-    }
     // The move counts shown before the completion step (whose new
     // arrangement counts its own walk).
     std::vector<std::string> counts_during_run() const
@@ -92,10 +66,6 @@ struct ShortestRunTest : ::testing::Test {
         }
         return out;
     }
-    static size_t count(const std::vector<std::string>& lines, const std::string& line)
-    {
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-    }
 };
 
 TEST_F(ShortestRunTest, AutoPlaysAShortestSolutionCountingEachSlide)
@@ -103,9 +73,7 @@ TEST_F(ShortestRunTest, AutoPlaysAShortestSolutionCountingEachSlide)
     const std::array<int, 16> start = game.board;
     const bool first_use = !tables().ready();
     bool solved_then = false;
-    win.on_record = [&](const std::string& l) {
-        if (l == "Sync{") solved_then = game.is_solved();
-    };
+    watch_for_completion(solved_then);
     run(MODE_AUTO);
 
     const std::atomic<bool> no{false};
