@@ -79,7 +79,10 @@ public:
             dup2(null_fd, 1);
             dup2(null_fd, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+            // -noreset: otherwise the server resets when one game's last
+            // connection closes, and the next game, connecting meanwhile,
+            // is turned away.
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
