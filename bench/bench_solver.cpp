@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "solver/BitCount.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ double us_since(Clock::time_point t0)
 // A plain breadth-first search from the goal over all lower halves: states
 // packed into 32 bits (a nibble per cell), a queue array and one byte of
 // distance per permutation rank. Returns the number of states reached.
-// Bits set in each byte (the compiler's popcount is a library call on
-// the baseline x86-64 target).
-constexpr auto kBitsSet = [] {
-    std::array<uint8_t, 256> n{};
-    for (int i = 1; i < 256; ++i) n[i] = static_cast<uint8_t>(n[i / 2] + (i & 1));
-    return n;
-}();
-
 int rank_of(uint32_t s)
 {
     static constexpr int kFactorial[8] = {5040, 720, 120, 24, 6, 2, 1, 1};

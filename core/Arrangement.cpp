@@ -1,5 +1,6 @@
 #include "core/Arrangement.h"
 
+#include <algorithm>
 #include <vector>
 
 ArrangementError parse_arrangement(const std::string& line, std::array<int, 16>& cells)
@@ -31,13 +32,17 @@ ArrangementError parse_arrangement(const std::string& line, std::array<int, 16>&
     }
     if (need_field) return ArrangementError::NotANumber;  // trailing comma
     if (numbers.size() != 16) return ArrangementError::Not16Numbers;
+    std::copy(numbers.begin(), numbers.end(), cells.begin());
+    return check_arrangement(cells);
+}
+
+ArrangementError check_arrangement(const std::array<int, 16>& cells)
+{
     bool seen[16] = {};
-    for (int k = 0; k < 16; ++k) {
-        const int v = numbers[k];
+    for (int v : cells) {
         if (v < 0 || v > 15) return ArrangementError::OutOfRange;
         if (seen[v]) return ArrangementError::RepeatedNumber;
         seen[v] = true;
-        cells[k] = v;
     }
     if (!arrangement_solvable(cells)) return ArrangementError::WrongParity;
     return ArrangementError::None;

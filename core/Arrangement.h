@@ -19,6 +19,10 @@ enum class ArrangementError {
 // success fills cells and returns None; otherwise cells is unspecified.
 ArrangementError parse_arrangement(const std::string& line, std::array<int, 16>& cells);
 
+// Whether cells can be a board: each of 0..15 once (OutOfRange,
+// RepeatedNumber) and solvable (WrongParity); None when it can.
+ArrangementError check_arrangement(const std::array<int, 16>& cells);
+
 // The reason word korvane-solve prints, e.g. "not-16-numbers"; "" for None.
 const char* arrangement_reason(ArrangementError e);
 

@@ -174,14 +174,7 @@ private:
 
 ArrangementError OptimalSolver::check(const std::array<int, 16>& cells)
 {
-    bool seen[16] = {};
-    for (int v : cells) {
-        if (v < 0 || v > 15) return ArrangementError::OutOfRange;
-        if (seen[v]) return ArrangementError::RepeatedNumber;
-        seen[v] = true;
-    }
-    if (!arrangement_solvable(cells)) return ArrangementError::WrongParity;
-    return ArrangementError::None;
+    return check_arrangement(cells);
 }
 
 OptimalSolver::Result OptimalSolver::solve(const std::array<int, 16>& cells, const std::atomic<bool>& stop,

@@ -163,7 +163,7 @@ struct Placement {
         used[0] = 0;
         for (int i = 0; i < k; ++i) {
             prefix[i] = idx;
-            const int low_free = 8 - pattern_detail::kBitsSet.n[used[i] & 0xFF];
+            const int low_free = 8 - kBitsSet[used[i] & 0xFF];
             const int d = digit[i];
             const int cell = d < low_free ? kFreeCells.cell[used[i] & 0xFF][d]
                                           : 8 + kFreeCells.cell[used[i] >> 8][d - low_free];
@@ -181,7 +181,7 @@ struct Placement {
         for (int j = i; j < k; ++j) {
             const int cell = j == i ? to : pos[j];
             const uint32_t below = u & ((1u << cell) - 1);
-            const int taken = pattern_detail::kBitsSet.n[below & 0xFF] + pattern_detail::kBitsSet.n[below >> 8];
+            const int taken = bits_set16(below);
             idx = idx * static_cast<uint32_t>(16 - j) + static_cast<uint32_t>(cell - taken);
             u |= 1u << cell;
         }

@@ -17,18 +17,7 @@
 #include <memory>
 #include <mutex>
 
-namespace pattern_detail {
-// Bits set in each byte (without a popcount instruction in the baseline
-// x86-64 target, the compiler's popcount is a library call).
-struct BitsSet {
-    uint8_t n[256];
-    constexpr BitsSet() : n{}
-    {
-        for (int i = 1; i < 256; ++i) n[i] = static_cast<uint8_t>(n[i / 2] + (i & 1));
-    }
-};
-inline constexpr BitsSet kBitsSet{};
-}  // namespace pattern_detail
+#include "solver/BitCount.h"
 
 class PatternDatabase {
 public:
@@ -75,7 +64,7 @@ public:
         for (int i = 0; i < K; ++i) {
             const int cell = positions[i];
             const uint32_t below = used & ((1u << cell) - 1);
-            const int taken = pattern_detail::kBitsSet.n[below & 0xFF] + pattern_detail::kBitsSet.n[below >> 8];
+            const int taken = bits_set16(below);
             index = index * static_cast<uint32_t>(16 - i) + static_cast<uint32_t>(cell - taken);
             used |= 1u << cell;
         }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <new>
 
+#include "solver/BitCount.h"
 #include "solver/SolverWorker.h"
 
 namespace {
@@ -129,14 +130,6 @@ int empty_index(const uint8_t* cell)
     while (i < 8 && cell[i] != 0) ++i;
     return i;
 }
-
-// Bits set in each byte (the compiler's popcount is a library call on
-// the baseline x86-64 target).
-constexpr auto kBitsSet = [] {
-    std::array<uint8_t, 256> n{};
-    for (int i = 1; i < 256; ++i) n[i] = static_cast<uint8_t>(n[i / 2] + (i & 1));
-    return n;
-}();
 
 // Rank of the state among the 8! orders of 0, 9, ..., 15 (Lehmer code).
 int rank_of(const uint8_t* cell)

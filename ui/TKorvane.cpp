@@ -370,13 +370,7 @@ void TKorvane::MexitClick() { close(); }
 
 void TKorvane::MundoClick() { hand_undo(game); }
 
-void TKorvane::MhintClick()
-{
-    hand_hint(game, [] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    });
-}
+void TKorvane::MhintClick() { hand_hint(game, serve_events); }
 
 void TKorvane::MsolverClassicClick() { game.solver = SOLVER_CLASSIC; check_menu(); }
 void TKorvane::MsolverShortestClick() { game.solver = SOLVER_SHORTEST; check_menu(); }
@@ -394,12 +388,12 @@ void TKorvane::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TKorvane::end_run()
+void TKorvane::end_run() { run.wind_down(serve_events); }
+
+void TKorvane::serve_events()
 {
-    run.wind_down([] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    });
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
 }
 
 void TKorvane::ManimPix1Click() { game.anim_step = 1; check_menu(); }

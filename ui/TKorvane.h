@@ -115,6 +115,9 @@ private:
     class Tile;
 
     QAction* action(const char* name) const;
+    // One turn of the event loop, for waits that must keep the window and
+    // the worker's calls to it served.
+    static void serve_events();
     void wire_menu(const char* name, void (TKorvane::*handler)());
     void mode_button_clicked(QToolButton* clicked, void (TKorvane::*handler)());
 
