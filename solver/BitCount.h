@@ -13,5 +13,5 @@ inline constexpr std::array<uint8_t, 256> kBitsSet = [] {
     return n;
 }();
 
-// Bits set in a 16-bit mask.
-inline int bits_set16(uint32_t mask) { return kBitsSet[mask & 0xFF] + kBitsSet[(mask >> 8) & 0xFF]; }
+// Bits set in a mask below 1 << 16.
+inline int bits_set16(uint32_t mask) { return kBitsSet[mask & 0xFF] + kBitsSet[mask >> 8]; }
