@@ -1,9 +1,11 @@
 // Figures for the shortest solver, each search variant side by side in one
 // run: "plain" is the search as it first shipped (one thread, only the
-// reverse slide skipped), "cycles" adds the skipped cycles, "2 threads" the
-// split iterations, "both" is what the game uses.
+// reverse slide skipped), "skip 7" and "skip 12" skip the slide sequences of
+// up to 7 and 12 slides that a shorter or earlier one replaces, "2 threads"
+// splits the iterations, "both" is what the game uses (skip 12, 2 threads).
 //   tables  the databases' build: time, processor time, bytes held, the most
-//           the build held, the process's peak resident size
+//           the build held, the process's peak resident size; the time to
+//           find the sequences each variant skips
 //   random  uniformly random solvable boards from a fixed seed, the shortest
 //           solver beside the classic phases
 //   korf    Korf's 100 boards (bench/korf100.txt), every variant: total and
@@ -118,8 +120,9 @@ struct Variant {
 };
 const Variant kVariants[] = {
     {"plain", OptimalSolver::plain()},
-    {"cycles", {1, true}},
-    {"2 threads", {2, false}},
+    {"skip 7", {1, 7}},
+    {"skip 12", {1, OptimalSolver::kSkipLength}},
+    {"2 threads", {2, 2}},
     {"both", OptimalSolver::Settings{}},
 };
 
@@ -244,7 +247,7 @@ void hard_section(PatternDatabase& db, int boards, int plain_boards)
             std::printf("       -  -         |");
         }
         std::fflush(stdout);
-        const Run one = solve(db, {1, true}, b);
+        const Run one = solve(db, {1, OptimalSolver::kSkipLength}, b);
         const Run two = solve(db, OptimalSolver::Settings{}, b);
         if (static_cast<int>(i) < plain_boards) sum_plain_new += two.ms;
         not80 += one.length != 80 || two.length != 80;
@@ -311,6 +314,13 @@ int main(int argc, char** argv)
         return 1;
     }
     if (wanted("tables")) tables_section(db, rss_before, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+    // The sequences each variant skips are found on its first solve, once;
+    // found here, so that no section's times include them.
+    Board one_away{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+    for (const Variant& v : kVariants) {
+        const double ms = solve(db, v.settings, one_away).ms;
+        if (wanted("tables")) std::printf("  %-10s skipped sequences found in %.0f ms\n", v.name, ms);
+    }
     if (wanted("random")) random_section(db, boards, seed);
     if (wanted("korf")) korf_section(db);
     if (wanted("hard")) hard_section(db, hard, plain_hard);

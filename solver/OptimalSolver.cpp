@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
 #include <system_error>
 #include <thread>
 
@@ -44,41 +49,33 @@ const Neighbours kNeighbours;
 
 // Sequences of the empty cell's moves that a shortest solution never needs,
 // recognised by a finite automaton over the directions (each state stands
-// for the last few moves): a move straight back, and with cycles as well
-// seven moves round a 2 x 2 square (five the other way round end in the
-// same position) and, of the two ways of six moves round a square from one
-// corner to the opposite one (which end in the same position), the one
-// later in the order up, left, right, down. The shortest solution first in
-// that order contains none of them, so the search still finds a shortest one.
+// for the last few moves).
+//
+// A sequence of moves permutes the tiles the same way wherever on the board
+// it is made, and it can be made wherever every cell the empty cell passes
+// lies on the board. So when two sequences end in the same position and the
+// cells one of them passes lie within the rectangle the other one passes,
+// the second is never needed if the first is shorter, or as long and earlier
+// in the order up, left, right, down: the first can be made wherever the
+// second can, and a shortest solution first in that order contains neither
+// a longer way nor a later one. The shortest such sequences are found by
+// trying every sequence of moves up to a length, shortest first, on a board
+// with no edges; a sequence is extended only while it contains none found.
+// Length 2 finds a move straight back only.
 class Automaton {
 public:
     static constexpr int kStart = 0;
 
-    explicit Automaton(bool cycles)
+    // The automaton for sequences of up to length moves; null when the flags
+    // were raised before it was made (the longer ones take a good part of a
+    // second).
+    static std::unique_ptr<Automaton> make(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing)
     {
-        std::vector<std::vector<int>> never;
-        for (int d = 0; d < 4; ++d) never.push_back({d, opposite(d)});
-        if (cycles) {
-            const int clockwise[4] = {kRight, kDown, kLeft, kUp};
-            const int anticlockwise[4] = {kRight, kUp, kLeft, kDown};
-            auto round = [](const int* cycle, int first, int n) {
-                std::vector<int> s;
-                for (int i = 0; i < n; ++i) s.push_back(cycle[(first + i) % 4]);
-                return s;
-            };
-            for (int k = 0; k < 4; ++k) {
-                never.push_back(round(clockwise, k, 7));
-                never.push_back(round(anticlockwise, k, 7));
-                // The other way from the same corner starts with the same two
-                // directions, swapped.
-                const std::vector<int> one = round(clockwise, k, 6);
-                int j = 0;
-                while (anticlockwise[j] != one[1] || anticlockwise[(j + 1) % 4] != one[0]) ++j;
-                const std::vector<int> other = round(anticlockwise, j, 6);
-                never.push_back(std::max(one, other));
-            }
-        }
-        build(never);
+        std::vector<Moves> never;
+        if (!never_needed(length, stop, closing, never)) return nullptr;
+        auto a = std::unique_ptr<Automaton>(new Automaton);
+        a->build(never);
+        return a;
     }
 
     // The state after a move in direction d; -1 when the move is never needed.
@@ -86,10 +83,136 @@ public:
     int states() const { return static_cast<int>(next_.size()); }
 
 private:
+    using Moves = std::vector<int>;
+
+    Automaton() = default;
+
+    // The sequences of up to length moves that a shorter or an earlier one
+    // replaces, none of them containing another. Only sequences that fit on
+    // the board (within four rows and four columns) are tried. False when
+    // the flags were raised first.
+    static bool never_needed(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing,
+                             std::vector<Moves>& never)
+    {
+        // Cells round the start, each holding the tile whose home it is at
+        // first. Only sequences that fit are extended, by one move: none of
+        // them leaves the start's four cells on either side.
+        constexpr int kSide = 9;
+        constexpr int kOrigin = (kSide / 2) * kSide + kSide / 2;
+        const int step[4] = {-kSide, -1, 1, kSide};  // up, left, right, down
+        int grid[kSide * kSide];
+        for (int c = 0; c < kSide * kSide; ++c) grid[c] = c;
+
+        struct Box {
+            int8_t top, left, bottom, right;
+            bool within(const Box& b) const
+            {
+                return top >= b.top && left >= b.left && bottom <= b.bottom && right <= b.right;
+            }
+            bool fits() const { return bottom - top < 4 && right - left < 4; }
+        };
+        // A position: the empty cell and each moved tile with its cell, a
+        // byte each; at most 16 cells are passed.
+        using Position = std::array<uint64_t, 4>;
+        struct Hash {
+            size_t operator()(const Position& p) const
+            {
+                uint64_t h = 0;
+                for (uint64_t w : p) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+                return static_cast<size_t>(h ^ (h >> 29));
+            }
+        };
+        // A sequence as two bits a move under a leading 1.
+        auto moves_of = [](uint64_t code) {
+            Moves moves;
+            for (; code > 1; code >>= 2) moves.push_back(static_cast<int>(code & 3));
+            std::reverse(moves.begin(), moves.end());
+            return moves;
+        };
+
+        // The position a sequence reaches and the rectangle it passes, or
+        // false when it does not fit on the board.
+        auto make = [&](uint64_t code, int n, Position& position, Box& box) {
+            int passed[32];
+            int count = 0;
+            int empty = kOrigin;
+            passed[count++] = empty;
+            box = {kSide, kSide, -1, -1};
+            bool fits = true;
+            for (int i = n - 1; i >= 0; --i) {
+                const int next = empty + step[(code >> (2 * i)) & 3];
+                std::swap(grid[empty], grid[next]);
+                empty = next;
+                passed[count++] = empty;
+            }
+            for (int i = 0; i < count; ++i) {
+                const int c = passed[i];
+                box.top = static_cast<int8_t>(std::min<int>(box.top, c / kSide));
+                box.bottom = static_cast<int8_t>(std::max<int>(box.bottom, c / kSide));
+                box.left = static_cast<int8_t>(std::min<int>(box.left, c % kSide));
+                box.right = static_cast<int8_t>(std::max<int>(box.right, c % kSide));
+            }
+            fits = box.fits();
+            std::sort(passed, passed + count);
+            position = {};
+            auto* bytes = reinterpret_cast<uint8_t*>(position.data());
+            int at = 0;
+            bytes[at++] = static_cast<uint8_t>(empty);
+            for (int i = 0; i < count; ++i) {
+                const int c = passed[i];
+                if (grid[c] == c) continue;
+                if (fits) {
+                    bytes[at++] = static_cast<uint8_t>(c);
+                    bytes[at++] = static_cast<uint8_t>(grid[c]);
+                }
+                grid[c] = c;
+            }
+            return fits;
+        };
+
+        // Each position reached with the rectangles of the sequences kept
+        // that reach it.
+        std::unordered_multimap<Position, Box, Hash> reached;
+        reached.reserve(size_t{1} << std::min(length + 6, 20));
+        std::unordered_set<uint64_t> found;
+
+        Position position{};
+        Box box{};
+        make(1, 0, position, box);
+        reached.emplace(position, box);
+        std::vector<uint64_t> kept{1};
+        for (int n = 1; n <= length; ++n) {
+            std::vector<uint64_t> longer;
+            for (size_t i = 0; i < kept.size(); ++i) {
+                if (i % 4096 == 0 && (stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed)))
+                    return false;
+                const uint64_t prefix = kept[i];
+                for (uint64_t d = 0; d < 4; ++d) {
+                    const uint64_t code = prefix << 2 | d;
+                    // Suffixes of two moves or more, the sequence itself not.
+                    bool contains = false;
+                    for (int k = 2; k < n && !contains; ++k)
+                        contains = found.count((code & ((uint64_t{1} << (2 * k)) - 1)) | uint64_t{1} << (2 * k)) > 0;
+                    if (contains || !make(code, n, position, box)) continue;
+                    const auto same = reached.equal_range(position);
+                    if (std::any_of(same.first, same.second, [&](const auto& b) { return b.second.within(box); })) {
+                        found.insert(code);
+                        never.push_back(moves_of(code));
+                        continue;
+                    }
+                    reached.emplace_hint(same.second, position, box);
+                    longer.push_back(code);
+                }
+            }
+            kept = std::move(longer);
+        }
+        return true;
+    }
+
     // The sequences' trie with each node's longest proper suffix that is also
     // a node (Aho and Corasick); a node ending a sequence, or whose suffix
     // chain reaches one, is never entered.
-    void build(const std::vector<std::vector<int>>& never)
+    void build(const std::vector<Moves>& never)
     {
         std::vector<std::array<int, 4>> child(1, {-1, -1, -1, -1});
         std::vector<bool> ends(1, false);
@@ -129,8 +252,26 @@ private:
 
     std::vector<std::array<int, 4>> next_;
 };
-const Automaton kReverseOnly(false);
-const Automaton kWithCycles(true);
+
+// The automaton for a length, made on first use and then kept. Callers that
+// find it not yet made make their own copy, so that none of them waits on
+// another; the first one made is kept. Null when the flags were raised first.
+const Automaton* automaton(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+{
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<const Automaton>> made;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        const auto it = made.find(length);
+        if (it != made.end()) return it->second.get();
+    }
+    std::unique_ptr<const Automaton> mine = Automaton::make(length, stop, closing);
+    if (!mine) return nullptr;
+    std::lock_guard<std::mutex> hold(lock);
+    std::unique_ptr<const Automaton>& kept = made[length];
+    if (!kept) kept = std::move(mine);
+    return kept.get();
+}
 
 // A node at the depth where an iteration is split: the moves that reach it.
 struct Piece {
@@ -454,12 +595,19 @@ OptimalSolver::Result OptimalSolver::solve(const std::array<int, 16>& cells, con
     case PatternDatabase::Status::Stopped: r.status = Status::Stopped; return r;
     case PatternDatabase::Status::NoMemory: r.status = Status::NoMemory; return r;
     }
-    if (stop || closing) {
+    const Automaton* skips = nullptr;
+    try {
+        skips = automaton(std::clamp(settings_.skip_length, 2, kMaxSkipLength), stop, closing);
+    } catch (const std::bad_alloc&) {
+        r.status = Status::NoMemory;
+        return r;
+    }
+    if (!skips || stop || closing) {
         r.status = Status::Stopped;
         return r;
     }
     Shared shared{stop, closing};
-    Search search(db_, cells, settings_.skip_cycles ? kWithCycles : kReverseOnly, shared);
+    Search search(db_, cells, *skips, shared);
     r.status = search.run(r, std::max(1, settings_.threads), settings_.share_after);
     return r;
 }
@@ -469,7 +617,8 @@ int OptimalSolver::estimate(const std::array<int, 16>& cells) const
     if (!db_.ready() || check(cells) != ArrangementError::None) return -1;
     const std::atomic<bool> no{false};
     Shared shared{no, no};
-    return Search(db_, cells, kReverseOnly, shared).estimate();
+    // Only a slide straight back is skipped: the least to make.
+    return Search(db_, cells, *automaton(2, no, no), shared).estimate();
 }
 
 const char* optimal_status_name(OptimalSolver::Status s)

@@ -35,17 +35,24 @@ public:
         int length() const { return static_cast<int>(tiles.size()); }
     };
 
+    // Slide sequences of up to this many slides that a shorter one, or an
+    // earlier one as long, replaces wherever they can be made are not
+    // searched; 2 skips only a slide straight back. They are found on the
+    // first solve that asks for a length (some 0.1 s for the default).
+    static constexpr int kSkipLength = 12;
+    static constexpr int kMaxSkipLength = 20;
+
     // How the search runs. The defaults are what the game uses; the
     // benchmark and the tests compare them with the plain search (one
     // thread, only the reverse slide skipped).
     struct Settings {
-        int threads = 2;          // threads sharing an iteration; 1 or more
-        bool skip_cycles = true;  // skip slide sequences that go round a 2 x 2 square
+        int threads = 2;                // threads sharing an iteration; 1 or more
+        int skip_length = kSkipLength;  // 2 to kMaxSkipLength
         // An iteration is shared once the one before it visited this many
         // positions; the small ones are over before a thread starts.
         uint64_t share_after = 20000;
     };
-    static Settings plain() { return Settings{1, false}; }
+    static Settings plain() { return Settings{1, 2}; }
 
     explicit OptimalSolver(PatternDatabase& db = PatternDatabase::shared()) : db_(db) {}
     OptimalSolver(PatternDatabase& db, Settings settings) : db_(db), settings_(settings) {}

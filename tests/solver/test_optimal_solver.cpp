@@ -31,7 +31,8 @@ PatternDatabase& tables()
 const std::atomic<bool> kNo{false};
 
 // The search as the game runs it, with every iteration shared by the two
-// threads, with one thread, and the plain search (no cycles skipped).
+// threads, with one thread, and the plain search (only a slide straight
+// back skipped).
 using Settings = OptimalSolver::Settings;
 Settings shared_at_once()
 {
@@ -45,7 +46,7 @@ const struct {
 } kVariants[] = {
     {"game", Settings{}},
     {"shared at once", shared_at_once()},
-    {"one thread", Settings{1, true}},
+    {"one thread", Settings{1, OptimalSolver::kSkipLength}},
     {"plain", OptimalSolver::plain()},
 };
 
@@ -214,7 +215,7 @@ TEST(OptimalSolverTest, LengthsEqualBreadthFirstDistancesNearTheGoal)
             ASSERT_EQ(replay(b, r), kGoal) << v.name << " board " << key;
             if (first_path.empty()) {
                 first_path = r.cells;
-            } else if (v.settings.skip_cycles) {
+            } else if (v.settings.skip_length == OptimalSolver::kSkipLength) {
                 ASSERT_EQ(r.cells, first_path) << v.name << " board " << key;
             }
         }
@@ -227,7 +228,7 @@ TEST(OptimalSolverTest, LengthsEqualBreadthFirstDistancesNearTheGoal)
 // Lengths published for the first of Korf's hundred random boards (1985),
 // given there with the empty cell's home at the top left; turned half round
 // (tile t becomes 16 - t), they have our goal and the same distances. Every
-// variant finds them; skipping cycles visits fewer positions than the plain
+// variant finds them; skipping replaced sequences visits fewer positions than the plain
 // search, and two threads find the path one thread finds.
 struct KorfCase {
     Board korf;
@@ -256,12 +257,12 @@ TEST(OptimalSolverTest, PublishedBoardsGetTheirPublishedLengths)
         SCOPED_TRACE(format_arrangement(b));
         uint64_t plain_nodes = 0, one_thread_nodes = 0;
         std::vector<int> one_thread_path;
-        for (const Settings& s : {OptimalSolver::plain(), Settings{1, true}, Settings{}}) {
+        for (const Settings& s : {OptimalSolver::plain(), Settings{1, OptimalSolver::kSkipLength}, Settings{}}) {
             const OptimalSolver::Result r = OptimalSolver(tables(), s).solve(b, kNo, kNo);
             ASSERT_EQ(r.status, OptimalSolver::Status::Solved);
             EXPECT_EQ(r.length(), c.length);
             EXPECT_EQ(replay(b, r), kGoal);
-            if (!s.skip_cycles) {
+            if (s.skip_length == 2) {
                 plain_nodes = r.nodes;
             } else if (s.threads == 1) {
                 one_thread_nodes = r.nodes;
@@ -348,7 +349,7 @@ TEST(ParallelSearchTest, SharedIterationsFindTheOneThreadPath)
     for (const auto& c : cases) {
         const Board b = from_korf(c.korf);
         SCOPED_TRACE(format_arrangement(b));
-        const OptimalSolver::Result one = OptimalSolver(tables(), Settings{1, true}).solve(b, kNo, kNo);
+        const OptimalSolver::Result one = OptimalSolver(tables(), Settings{1, OptimalSolver::kSkipLength}).solve(b, kNo, kNo);
         const OptimalSolver::Result two = OptimalSolver(tables(), shared_at_once()).solve(b, kNo, kNo);
         ASSERT_EQ(two.status, OptimalSolver::Status::Solved);
         EXPECT_EQ(two.length(), c.length);
@@ -389,6 +390,32 @@ TEST(ParallelSearchTest, StopOrClosingEndsTheSearch)
             // Generous for sanitizer builds; the search itself would take minutes there.
             EXPECT_LT(std::chrono::duration<double>(ended - set_at).count(), 2.0);
         }
+    }
+}
+
+// Finding the sequences to skip takes long for the longest ones; a stop
+// meanwhile ends the solve, and nothing half made is kept.
+TEST(OptimalSolverTest, StopWhileTheSkippedSequencesAreFoundEndsTheSolve)
+{
+    ASSERT_EQ(tables().ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    Settings longest;
+    longest.skip_length = OptimalSolver::kMaxSkipLength;
+    Board b = kGoal;
+    std::swap(b[14], b[15]);
+    for (int round = 0; round < 2; ++round) {
+        std::atomic<bool> stop{false};
+        std::thread setter([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            stop = true;
+        });
+        const auto t0 = std::chrono::steady_clock::now();
+        const OptimalSolver::Result r = OptimalSolver(tables(), longest).solve(b, stop, kNo);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        setter.join();
+        EXPECT_EQ(r.status, OptimalSolver::Status::Stopped) << round;
+        EXPECT_TRUE(r.tiles.empty());
+        // Making them whole takes minutes; generous for sanitizer builds.
+        EXPECT_LT(took, 2.0) << round;
     }
 }
 
