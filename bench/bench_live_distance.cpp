@@ -10,17 +10,14 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
 
-#include "core/HeadlessWindow.h"
+#include "PostingWindow.h"
 #include "solver/DistanceService.h"
 #include "solver/PatternDatabase.h"
 
@@ -28,33 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Board = std::array<int, 16>;
-
-// A window whose posted calls the benchmark's thread runs, as a UI thread would.
-class QueueWindow : public HeadlessWindow {
-public:
-    void post(std::function<void()> fn) override
-    {
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            calls_.push_back(std::move(fn));
-        }
-        cv_.notify_all();
-    }
-    void run_one()
-    {
-        std::unique_lock<std::mutex> hold(lock_);
-        cv_.wait(hold, [this] { return !calls_.empty(); });
-        auto fn = std::move(calls_.front());
-        calls_.pop_front();
-        hold.unlock();
-        fn();
-    }
-
-private:
-    std::mutex lock_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> calls_;
-};
 
 int empty_cell(const Board& b) { return static_cast<int>(std::find(b.begin(), b.end(), 0) - b.begin()); }
 
@@ -109,7 +79,7 @@ int main(int argc, char** argv)
     std::printf("tables built in %.0f ms (not counted below)\n",
                 std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
 
-    QueueWindow win;
+    PostingWindow win;
     DistanceService service(win);
     std::mt19937 rng(seed);
     std::vector<double> slide_ms, fresh_ms;
@@ -121,7 +91,7 @@ int main(int argc, char** argv)
             got = -2;
             const auto start = Clock::now();
             service.ask(b, [&](const DistanceAnswer& a) { got = a.distance; });
-            while (got == -2) win.run_one();
+            win.serve_until([&] { return got != -2; });
             return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         };
         fresh_ms.push_back(ask_and_wait(p));

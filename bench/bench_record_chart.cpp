@@ -8,56 +8,24 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <mutex>
 #include <random>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/HandPlay.h"
-#include "core/HeadlessWindow.h"
 #include "core/SessionRecord.h"
 #include "core/UniformArrangement.h"
 #include "platform/SystemPlatform.h"
 #include "solver/DistanceService.h"
 #include "solver/OptimalSolver.h"
+#include "PostingWindow.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-
-// A headless window whose posted calls run on the main thread, as the game's
-// UI thread runs them, when the benchmark serves them.
-class PostingWindow : public HeadlessWindow {
-public:
-    void post(std::function<void()> fn) override
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        calls_.push_back(std::move(fn));
-        wake_.notify_one();
-    }
-    // Runs posted calls until done() holds.
-    void serve_until(const std::function<bool()>& done)
-    {
-        while (!done()) {
-            std::unique_lock<std::mutex> hold(lock_);
-            wake_.wait(hold, [&] { return !calls_.empty(); });
-            auto fn = std::move(calls_.front());
-            calls_.pop_front();
-            hold.unlock();
-            fn();
-        }
-    }
-
-private:
-    std::mutex lock_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> calls_;
-};
 
 // The cells the empty cell visits on a 100-move way from start to the goal:
 // a shortest solution with detours out and back at random points. Empty
