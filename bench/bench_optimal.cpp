@@ -1,18 +1,22 @@
 // Figures for the shortest solver, each search variant side by side in one
 // run: "plain" is the search as it first shipped (one thread, only the
-// reverse slide skipped), "skip 7" and "skip 12" skip the slide sequences of
-// up to 7 and 12 slides that a shorter or earlier one replaces, "2 threads"
-// splits the iterations, "both" is what the game uses (skip 12, 2 threads).
-//   tables  the databases' build: time, processor time, bytes held, the most
-//           the build held, the process's peak resident size; the time to
-//           find the sequences each variant skips
+// reverse slide skipped, the quick 6-6-3 tables), "skip 7" and "skip 12"
+// skip the slide sequences of up to 7 and 12 slides that a shorter or
+// earlier one replaces, "2 threads" splits the iterations, "both" skips 12
+// on 2 threads, "strong" is "both" on the 7-6-2 tables: what the game
+// searches with once they are built.
+//   tables  the databases' builds: time, processor time, bytes held, the
+//           most the build held, the process's peak resident size; the time
+//           to find the sequences each variant skips; the first hard board
+//           solved as a game does it, from the quick tables alone (the
+//           strong ones built beside the search)
 //   random  uniformly random solvable boards from a fixed seed, the shortest
 //           solver beside the classic phases
 //   korf    Korf's 100 boards (bench/korf100.txt), every variant: total and
 //           slowest time, nodes, lengths against the published ones
 //   hard    the 17 boards 80 slides from the goal (bench/boards80.txt): each
-//           board's time and nodes, plain against both with one and two
-//           threads, and the speed-up of two threads over one
+//           board's time and nodes, plain and both against strong with one
+//           and two threads, and the speed-up of two threads over one
 //   bench_optimal [tables] [random] [korf] [hard] [--boards N] [--seed S] [--hard N] [--hard-plain N]
 // With no section named, all of them run. --hard N takes the first N hard
 // boards only, --hard-plain N runs the plain search on the first N of them
@@ -118,12 +122,26 @@ struct Variant {
     const char* name;
     OptimalSolver::Settings settings;
 };
+constexpr uint64_t kNever = OptimalSolver::kNever;
+constexpr uint64_t kShare = OptimalSolver::Settings{}.share_after;
+const OptimalSolver::Settings kBoth{2, OptimalSolver::kSkipLength, kShare, kNever};
+const OptimalSolver::Settings kStrongOne{1, OptimalSolver::kSkipLength, kShare, kNever};
+// The variants on the quick tables, then the strong one on its own tables.
 const Variant kVariants[] = {
     {"plain", OptimalSolver::plain()},
-    {"skip 7", {1, 7}},
-    {"skip 12", {1, OptimalSolver::kSkipLength}},
-    {"2 threads", {2, 2}},
-    {"both", OptimalSolver::Settings{}},
+    {"skip 7", {1, 7, kShare, kNever}},
+    {"skip 12", {1, OptimalSolver::kSkipLength, kShare, kNever}},
+    {"2 threads", {2, 2, kShare, kNever}},
+    {"both", kBoth},
+    {"strong", kBoth},
+};
+bool on_strong(const Variant& v) { return std::strcmp(v.name, "strong") == 0; }
+
+// The two sets of tables: the quick ones only, and the strong ones.
+struct Databases {
+    PatternDatabase& quick;
+    PatternDatabase& strong;
+    PatternDatabase& of(const Variant& v) const { return on_strong(v) ? strong : quick; }
 };
 
 // One solve: wall and processor time (all threads), nodes, length.
@@ -149,10 +167,27 @@ Run solve(PatternDatabase& db, const OptimalSolver::Settings& s, const Board& b)
 void tables_section(PatternDatabase& db, long rss_before, double build_cpu_ms)
 {
     std::printf("== tables\n");
-    std::printf("  built in %.0f ms (processor time %.0f ms on both threads)\n", db.build_ms(), build_cpu_ms);
+    std::printf("  quick 6-6-3 built in %.0f ms (processor time %.0f ms on both threads)\n", db.build_ms(),
+                build_cpu_ms);
     std::printf("  held %.1f MB, the build held at most %.1f MB; peak RSS %.1f MB (%.1f MB before the build)\n",
                 db.bytes_held() / 1048576.0, db.build_peak_bytes() / 1048576.0, peak_rss_kb() / 1024.0,
                 rss_before / 1024.0);
+}
+
+// The strong tables, built on two threads and on one.
+void strong_tables_section(PatternDatabase& db, double build_cpu_ms)
+{
+    std::printf("  strong 7-6-2 built in %.0f ms after the quick ones (processor time %.0f ms on both threads)\n",
+                db.strong_build_ms(), build_cpu_ms);
+    std::printf("  held %.1f MB once built (the quick ones let go), the build held at most %.1f MB beside the "
+                "quick ones; peak RSS %.1f MB\n",
+                db.bytes_held() / 1048576.0, db.strong_build_peak_bytes() / 1048576.0, peak_rss_kb() / 1024.0);
+    PatternDatabase alone;
+    if (alone.ensure_strong(kNo, kNo, 1) != PatternDatabase::Status::Ready) {
+        std::printf("  strong tables on one thread: could not be built\n");
+        std::exit(1);
+    }
+    std::printf("  strong 7-6-2 built on one thread in %.0f ms\n", alone.strong_build_ms());
 }
 
 void random_section(PatternDatabase& db, int boards, unsigned seed)
@@ -164,7 +199,7 @@ void random_section(PatternDatabase& db, int boards, unsigned seed)
     std::vector<double> opt_ms, opt_len, classic_ms, classic_len;
     for (int i = 0; i < boards; ++i) {
         const Board b = random_board(rng);
-        const Run r = solve(db, OptimalSolver::Settings{}, b);
+        const Run r = solve(db, kBoth, b);
         opt_ms.push_back(r.ms);
         opt_len.push_back(r.length);
         game.board = b;
@@ -185,7 +220,7 @@ void random_section(PatternDatabase& db, int boards, unsigned seed)
                 mean(classic_ms), max(classic_ms));
 }
 
-void korf_section(PatternDatabase& db)
+void korf_section(const Databases& db)
 {
     const std::vector<Case> cases = read_boards("korf100.txt");
     std::printf("== Korf's %zu boards     total s  processor s  slowest s (board)   nodes      lengths\n",
@@ -197,7 +232,7 @@ void korf_section(PatternDatabase& db)
         int slowest_at = 0, wrong = 0, differ = 0;
         std::vector<int> lengths;
         for (size_t i = 0; i < cases.size(); ++i) {
-            const Run r = solve(db, v.settings, cases[i].board);
+            const Run r = solve(db.of(v), v.settings, cases[i].board);
             total += r.ms;
             cpu += r.cpu;
             nodes += static_cast<double>(r.nodes);
@@ -222,15 +257,15 @@ void korf_section(PatternDatabase& db)
     }
 }
 
-void hard_section(PatternDatabase& db, int boards, int plain_boards)
+void hard_section(const Databases& db, int boards, int plain_boards)
 {
     std::vector<Case> cases = read_boards("boards80.txt");
     if (boards < static_cast<int>(cases.size())) cases.resize(static_cast<size_t>(std::max(boards, 1)));
     std::printf("== the %zu boards 80 slides away (s: wall seconds, cpu: processor seconds of all threads)\n",
                 cases.size());
-    std::printf("  board                                      plain s  nodes     | both, 1 thread s  nodes      | "
-                "both s  cpu s  nodes      | 1 / 2 threads\n");
-    double sum1 = 0, sum2 = 0, sum_plain = 0, sum_plain_new = 0, worst = 0;
+    std::printf("  board                                      plain s  nodes     | both s  nodes      | "
+                "strong, 1 thread s  nodes | strong s  cpu s  nodes     | 1 / 2 threads\n");
+    double sum1 = 0, sum2 = 0, sum_plain = 0, sum_plain_new = 0, sum_both = 0, worst = 0;
     int not80 = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Board& b = cases[i].board;
@@ -239,7 +274,7 @@ void hard_section(PatternDatabase& db, int boards, int plain_boards)
         std::printf("  %s", text.c_str());
         std::fflush(stdout);
         if (static_cast<int>(i) < plain_boards) {
-            const Run p = solve(db, OptimalSolver::plain(), b);
+            const Run p = solve(db.quick, OptimalSolver::plain(), b);
             std::printf(" %7.1f  %-10.3g|", p.ms / 1e3, static_cast<double>(p.nodes));
             not80 += p.length != 80;
             sum_plain += p.ms;
@@ -247,21 +282,26 @@ void hard_section(PatternDatabase& db, int boards, int plain_boards)
             std::printf("       -  -         |");
         }
         std::fflush(stdout);
-        const Run one = solve(db, {1, OptimalSolver::kSkipLength}, b);
-        const Run two = solve(db, OptimalSolver::Settings{}, b);
+        const Run both = solve(db.quick, kBoth, b);
+        std::printf(" %6.1f  %-10.3g |", both.ms / 1e3, static_cast<double>(both.nodes));
+        std::fflush(stdout);
+        const Run one = solve(db.strong, kStrongOne, b);
+        const Run two = solve(db.strong, kBoth, b);
         if (static_cast<int>(i) < plain_boards) sum_plain_new += two.ms;
-        not80 += one.length != 80 || two.length != 80;
+        not80 += both.length != 80 || one.length != 80 || two.length != 80;
+        sum_both += both.ms;
         sum1 += one.ms;
         sum2 += two.ms;
         worst = std::max(worst, two.ms);
-        std::printf(" %16.1f  %-10.3g | %6.1f %6.1f  %-10.3g | %5.2f\n", one.ms / 1e3,
+        std::printf(" %18.1f  %-10.3g | %8.1f %6.1f  %-10.3g | %5.2f\n", one.ms / 1e3,
                     static_cast<double>(one.nodes), two.ms / 1e3, two.cpu / 1e3, static_cast<double>(two.nodes),
                     one.ms / two.ms);
     }
-    std::printf("  slowest with both: %.1f s; all at 80 slides: %s\n", worst / 1e3, not80 ? "NO" : "yes");
-    std::printf("  two threads over one: x%.2f (sum of times)\n", sum1 / sum2);
+    std::printf("  slowest with strong: %.1f s; all at 80 slides: %s\n", worst / 1e3, not80 ? "NO" : "yes");
+    std::printf("  two threads over one on the strong tables: x%.2f (sum of times)\n", sum1 / sum2);
+    std::printf("  strong over both: x%.2f (sum of times)\n", sum_both / sum2);
     if (plain_boards > 0)
-        std::printf("  both over plain on the first %d boards: x%.2f (sum of times)\n",
+        std::printf("  strong over plain on the first %d boards: x%.2f (sum of times)\n",
                     std::min<int>(plain_boards, static_cast<int>(cases.size())), sum_plain / sum_plain_new);
 
     // A stop while both threads search the first board.
@@ -273,7 +313,7 @@ void hard_section(PatternDatabase& db, int boards, int plain_boards)
             set_at = Clock::now();
             stop = true;
         });
-        const OptimalSolver::Result r = OptimalSolver(db).solve(cases[0].board, stop, kNo);
+        const OptimalSolver::Result r = OptimalSolver(db.strong).solve(cases[0].board, stop, kNo);
         const Clock::time_point ended = Clock::now();
         stopper.join();
         const double ms = std::chrono::duration<double, std::milli>(ended - set_at).count();
@@ -307,23 +347,42 @@ int main(int argc, char** argv)
     auto wanted = [&](const char* s) { return sections.empty() || sections.count(s) != 0; };
 
     const long rss_before = peak_rss_kb();
-    PatternDatabase& db = PatternDatabase::shared();
+    PatternDatabase quick;
+    PatternDatabase strong;
+    const Databases dbs{quick, strong};
     const double cpu0 = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
-    if (db.ensure(kNo, kNo) != PatternDatabase::Status::Ready) {
+    if (quick.ensure(kNo, kNo) != PatternDatabase::Status::Ready) {
         std::printf("databases: could not be built\n");
         return 1;
     }
-    if (wanted("tables")) tables_section(db, rss_before, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+    if (wanted("tables")) tables_section(quick, rss_before, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+    if (strong.ensure(kNo, kNo) != PatternDatabase::Status::Ready) return 1;
+    const double cpu1 = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
+    if (strong.ensure_strong(kNo, kNo, 2) != PatternDatabase::Status::Ready) {
+        std::printf("strong databases: could not be built\n");
+        return 1;
+    }
+    if (wanted("tables")) strong_tables_section(strong, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu1);
     // The sequences each variant skips are found on its first solve, once;
     // found here, so that no section's times include them.
     Board one_away{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
     for (const Variant& v : kVariants) {
-        const double ms = solve(db, v.settings, one_away).ms;
+        const double ms = solve(dbs.of(v), v.settings, one_away).ms;
         if (wanted("tables")) std::printf("  %-10s skipped sequences found in %.0f ms\n", v.name, ms);
     }
-    if (wanted("random")) random_section(db, boards, seed);
-    if (wanted("korf")) korf_section(db);
-    if (wanted("hard")) hard_section(db, hard, plain_hard);
+    if (wanted("tables")) {
+        // As the game meets its first hard board: the quick tables ready,
+        // the strong ones built beside the search once it proves long.
+        PatternDatabase cold;
+        cold.ensure(kNo, kNo);
+        const Board first = read_boards("boards80.txt")[0].board;
+        const Run r = solve(cold, OptimalSolver::Settings{}, first);
+        std::printf("  the first hard board from the quick tables alone: %.1f s, %d slides, strong tables %s\n",
+                    r.ms / 1e3, r.length, cold.strong() ? "built on the way" : "not used");
+    }
+    if (wanted("random")) random_section(quick, boards, seed);
+    if (wanted("korf")) korf_section(dbs);
+    if (wanted("hard")) hard_section(dbs, hard, plain_hard);
     std::printf("peak RSS at the end %.1f MB\n", peak_rss_kb() / 1024.0);
     return 0;
 }

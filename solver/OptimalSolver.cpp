@@ -285,19 +285,41 @@ struct Piece {
 struct Shared {
     const std::atomic<bool>& stop;
     const std::atomic<bool>& closing;
+    PatternDatabase& db;
+    bool strong;  // the search reads the strong tables
+    // Positions visited on the quick tables after which the strong ones are
+    // to be had.
+    uint64_t strengthen_after;
+    // Positions the search's threads have visited, added up every few
+    // thousand.
+    std::atomic<uint64_t> visited{0};
     // The first piece of the current iteration where a solution was found.
     std::atomic<int> first_found{INT_MAX};
     bool flags_set() const { return stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed); }
+    // The search is to go on with the strong tables: they are ready, or it
+    // has searched long enough on the quick ones to have them built.
+    bool wants_strong() const
+    {
+        return !strong && (db.strong() || visited.load(std::memory_order_relaxed) >= strengthen_after);
+    }
+    bool should_stop() const { return flags_set() || wants_strong(); }
 };
 
+enum class Outcome { Solved, Stopped, Replaced };
+
 // One search's board with the positions of each group's tiles, on the board
-// and on its mirror, and the table values they give.
+// and on its mirror, and the table values they give, for the tables of one
+// split.
+template <class Split>
 class Search {
+    static constexpr const TileIndex& kIndex = kTileIndex<Split>;
+    static uint32_t rank(int g, const int* positions) { return DB::rank<Split>(g, positions); }
+
 public:
-    Search(const PatternDatabase& db, const std::array<int, 16>& cells, const Automaton& automaton, Shared& shared)
+    Search(const DB::Tables& tables, const std::array<int, 16>& cells, const Automaton& automaton, Shared& shared)
         : automaton_(automaton), shared_(shared)
     {
-        for (int g = 0; g < DB::kGroups; ++g) table_[g] = db.table(g);
+        for (int g = 0; g < DB::kGroups; ++g) table_[g] = tables.table[g].get();
         for (int c = 0; c < 16; ++c) {
             const int t = cells[c];
             tile_[c] = t;
@@ -305,13 +327,13 @@ public:
                 blank_ = c;
                 continue;
             }
-            pos_[DB::kTileGroup[t]][DB::kTileSlot[t]] = c;
+            pos_[kIndex.group[t]][kIndex.slot[t]] = c;
             const int m = mirror_tile(t);
-            mirror_pos_[DB::kTileGroup[m]][DB::kTileSlot[m]] = mirror_cell(c);
+            mirror_pos_[kIndex.group[m]][kIndex.slot[m]] = mirror_cell(c);
         }
         for (int g = 0; g < DB::kGroups; ++g) {
-            h_[g] = table_[g][DB::rank(g, pos_[g])];
-            mirror_h_[g] = table_[g][DB::rank(g, mirror_pos_[g])];
+            h_[g] = table_[g][rank(g, pos_[g])];
+            mirror_h_[g] = table_[g][rank(g, mirror_pos_[g])];
         }
     }
 
@@ -322,30 +344,44 @@ public:
         return std::max(plain, mirrored);
     }
 
-    // Deepens the bound until a path is found or the flags stop the search.
-    // Every solution of a board has the same parity (that of the empty
-    // cell's distance from its home), so bounds of the other parity are
-    // skipped. Iterations after one of many positions are split between
-    // the threads.
-    OptimalSolver::Status run(OptimalSolver::Result& r, int threads, uint64_t share_after)
+    // Deepens the bound from bound on until a path is found, the flags stop
+    // the search or it is to go on with the strong tables; bound is then the
+    // iteration to go on with. Every solution of a board has the same
+    // parity (that of the empty cell's distance from its home), so bounds of
+    // the other parity are skipped. Iterations after one of many positions
+    // are split between the threads. A search on the quick tables that
+    // visits many positions has the strong tables built in the background
+    // and waits for them: on them it needs some five times fewer.
+    Outcome run(OptimalSolver::Result& r, const OptimalSolver::Settings& settings, int& bound)
     {
         const int parity = (3 - blank_ / 4 + 3 - blank_ % 4) % 2;
-        int bound = estimate();
+        const int threads = std::max(1, settings.threads);
+        bound = std::max(bound, estimate());
         uint64_t last = 0;
         for (;;) {
             if (bound % 2 != parity) ++bound;
             const uint64_t before = nodes_;
             next_bound_ = INT_MAX;
-            const bool found = threads > 1 && last >= share_after ? split(bound, threads) : dfs(0, bound, Automaton::kStart);
+            const bool found =
+                threads > 1 && last >= settings.share_after ? split(bound, threads) : dfs(0, bound, Automaton::kStart);
             last = nodes_ - before;
-            r.nodes = nodes_;
+            r.nodes += last;
             if (found) {
                 r.tiles.assign(tiles_, tiles_ + depth_);
                 r.cells.assign(cells_, cells_ + depth_);
-                return OptimalSolver::Status::Solved;
+                return Outcome::Solved;
             }
-            if (stopped_) return OptimalSolver::Status::Stopped;
-            bound = next_bound_;
+            if (!stopped_) {
+                bound = next_bound_;
+                continue;
+            }
+            if (shared_.flags_set()) return Outcome::Stopped;
+            shared_.db.strengthen(threads);
+            if (shared_.db.await_strong(shared_.stop, shared_.closing) == DB::Status::Ready) return Outcome::Replaced;
+            if (shared_.flags_set()) return Outcome::Stopped;
+            // No strong tables to be had: this iteration again, on these.
+            shared_.strengthen_after = OptimalSolver::kNever;
+            stopped_ = false;
         }
     }
 
@@ -358,7 +394,11 @@ private:
     {
         if (nodes_ >= check_at_) {
             check_at_ = nodes_ + kCheckEvery;
-            if (shared_.flags_set() || piece_ > shared_.first_found.load(std::memory_order_relaxed)) {
+            // (The count goes back when an iteration is split and its first
+            // levels are searched again.)
+            if (nodes_ > reported_) shared_.visited.fetch_add(nodes_ - reported_, std::memory_order_relaxed);
+            reported_ = nodes_;
+            if (shared_.should_stop() || piece_ > shared_.first_found.load(std::memory_order_relaxed)) {
                 stopped_ = true;
                 return false;
             }
@@ -390,10 +430,10 @@ private:
             if (next_state < 0) continue;
             const int from = kNeighbours.cell[empty][n];
             const int t = tile_[from];
-            const int g = DB::kTileGroup[t];
-            const int s = DB::kTileSlot[t];
+            const int g = kIndex.group[t];
+            const int s = kIndex.slot[t];
             pos_[g][s] = empty;
-            const uint32_t index = DB::rank(g, pos_[g]);
+            const uint32_t index = rank(g, pos_[g]);
             pos_[g][s] = from;
             __builtin_prefetch(table_[g] + index);
             slides[count++] = {from, next_state, index};
@@ -404,8 +444,8 @@ private:
             const int from = slides[n].from;
             ++nodes_;
             const int t = tile_[from];
-            const int g = DB::kTileGroup[t];
-            const int s = DB::kTileSlot[t];
+            const int g = kIndex.group[t];
+            const int s = kIndex.slot[t];
             const int old_h = h_[g];
             pos_[g][s] = empty;
             h_[g] = table_[g][slides[n].index];
@@ -419,11 +459,11 @@ private:
                 continue;
             }
             const int m = mirror_tile(t);
-            const int mg = DB::kTileGroup[m];
-            const int ms = DB::kTileSlot[m];
+            const int mg = kIndex.group[m];
+            const int ms = kIndex.slot[m];
             const int old_mirror_h = mirror_h_[mg];
             mirror_pos_[mg][ms] = mirror_cell(empty);
-            mirror_h_[mg] = table_[mg][DB::rank(mg, mirror_pos_[mg])];
+            mirror_h_[mg] = table_[mg][rank(mg, mirror_pos_[mg])];
             const int mirrored = mirror_h_[0] + mirror_h_[1] + mirror_h_[2];
 
             if (depth + 1 + mirrored > bound) {
@@ -453,13 +493,13 @@ private:
     {
         const int empty = blank_;
         const int t = tile_[from];
-        const int g = DB::kTileGroup[t];
-        pos_[g][DB::kTileSlot[t]] = empty;
-        h_[g] = table_[g][DB::rank(g, pos_[g])];
+        const int g = kIndex.group[t];
+        pos_[g][kIndex.slot[t]] = empty;
+        h_[g] = table_[g][rank(g, pos_[g])];
         const int m = mirror_tile(t);
-        const int mg = DB::kTileGroup[m];
-        mirror_pos_[mg][DB::kTileSlot[m]] = mirror_cell(empty);
-        mirror_h_[mg] = table_[mg][DB::rank(mg, mirror_pos_[mg])];
+        const int mg = kIndex.group[m];
+        mirror_pos_[mg][kIndex.slot[m]] = mirror_cell(empty);
+        mirror_h_[mg] = table_[mg][rank(mg, mirror_pos_[mg])];
         tile_[empty] = t;
         tile_[from] = 0;
         blank_ = from;
@@ -505,8 +545,9 @@ private:
                 const size_t i = next_piece.fetch_add(1);
                 if (i >= pieces.size() || static_cast<int>(i) > shared_.first_found.load()) break;
                 const Piece& p = pieces[i];
-                Search s(*this);
+                Search<Split> s(*this);
                 s.nodes_ = 0;
+                s.reported_ = 0;
                 s.check_at_ = 0;
                 s.piece_ = static_cast<int>(i);
                 for (int d = 0; d < p.depth; ++d) s.slide(p.cells[d], d);
@@ -521,7 +562,7 @@ private:
                         found_cells.assign(s.cells_, s.cells_ + s.depth_);
                     }
                 }
-                if (shared_.flags_set()) {
+                if (shared_.should_stop()) {
                     out.stopped = true;
                     break;
                 }
@@ -565,6 +606,7 @@ private:
     int depth_ = 0;
     uint64_t nodes_ = 0;
     uint64_t check_at_ = 0;  // the flags are looked at again from this count on
+    uint64_t reported_ = 0;  // of nodes_, added to the shared count
     int next_bound_ = INT_MAX;
     bool stopped_ = false;
     // Splitting: the depth whose nodes are collected (-1: none), the nodes
@@ -606,19 +648,30 @@ OptimalSolver::Result OptimalSolver::solve(const std::array<int, 16>& cells, con
         r.status = Status::Stopped;
         return r;
     }
-    Shared shared{stop, closing};
-    Search search(db_, cells, *skips, shared);
-    r.status = search.run(r, std::max(1, settings_.threads), settings_.share_after);
-    return r;
+    // The search goes on from the same bound when stronger tables replace
+    // its own: both estimates are lower bounds, so every bound below the
+    // board's distance stays below it.
+    int bound = 0;
+    for (std::shared_ptr<const DB::Tables> t = db_.tables();; t = db_.tables()) {
+        Shared shared{stop, closing, db_, t->strong, db_.strong_failed() ? kNever : settings_.strengthen_after};
+        const Outcome o = t->strong ? Search<StrongSplit>(*t, cells, *skips, shared).run(r, settings_, bound)
+                                    : Search<QuickSplit>(*t, cells, *skips, shared).run(r, settings_, bound);
+        if (o == Outcome::Replaced) continue;
+        r.status = o == Outcome::Solved ? Status::Solved : Status::Stopped;
+        return r;
+    }
 }
 
 int OptimalSolver::estimate(const std::array<int, 16>& cells) const
 {
-    if (!db_.ready() || check(cells) != ArrangementError::None) return -1;
+    const std::shared_ptr<const DB::Tables> t = db_.tables();
+    if (!t || check(cells) != ArrangementError::None) return -1;
     const std::atomic<bool> no{false};
-    Shared shared{no, no};
+    Shared shared{no, no, db_, t->strong, kNever};
     // Only a slide straight back is skipped: the least to make.
-    return Search(db_, cells, *automaton(2, no, no), shared).estimate();
+    const Automaton& skips = *automaton(2, no, no);
+    return t->strong ? Search<StrongSplit>(*t, cells, skips, shared).estimate()
+                     : Search<QuickSplit>(*t, cells, skips, shared).estimate();
 }
 
 const char* optimal_status_name(OptimalSolver::Status s)

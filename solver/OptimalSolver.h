@@ -51,8 +51,13 @@ public:
         // An iteration is shared once the one before it visited this many
         // positions; the small ones are over before a thread starts.
         uint64_t share_after = 20000;
+        // Once a solve on the quick tables has visited this many positions
+        // (under a second), the strong tables are built in the background
+        // (some 12 s on two threads, once) and the search goes on with them.
+        uint64_t strengthen_after = 20000000;
     };
-    static Settings plain() { return Settings{1, 2}; }
+    static constexpr uint64_t kNever = UINT64_MAX;
+    static Settings plain() { return Settings{1, 2, 20000, kNever}; }
 
     explicit OptimalSolver(PatternDatabase& db = PatternDatabase::shared()) : db_(db) {}
     OptimalSolver(PatternDatabase& db, Settings settings) : db_(db), settings_(settings) {}

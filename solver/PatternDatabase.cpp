@@ -8,32 +8,14 @@
 #include <cstdlib>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <thread>
 #include <vector>
 
-// Group tiles: the left two columns of the lower three rows, the right part
-// of the lower three rows, and the top row. The mirror of a board across the
-// main diagonal splits differently under the same tables, which the search
-// uses as a second estimate.
-const int PatternDatabase::kGroupTiles[kGroups][kMaxGroupTiles] = {
-    {1, 5, 6, 9, 10, 13},
-    {7, 8, 11, 12, 14, 15},
-    {2, 3, 4, 0, 0, 0},
-};
-const int PatternDatabase::kTileGroup[16] = {-1, 0, 2, 2, 2, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1};
-const int PatternDatabase::kTileSlot[16] = {-1, 0, 0, 1, 2, 1, 2, 0, 1, 3, 4, 2, 3, 5, 4, 5};
-
 namespace {
 
 constexpr uint8_t kUnset = 0xFF;
-
-int group_size(int group)
-{
-    int k = 0;
-    while (k < PatternDatabase::kMaxGroupTiles && PatternDatabase::kGroupTiles[group][k] != 0) ++k;
-    return k;
-}
 
 // Cells beside each cell, as a mask.
 constexpr uint16_t neighbour_mask(int cell)
@@ -205,52 +187,106 @@ struct Placement {
     }
 };
 
+// For every set of occupied cells, the region each free cell belongs to:
+// the cells the empty cell can roam from it without moving an occupied one.
+// Regions are numbered from 0 in the order of their first cells, a nibble a
+// cell; no set of up to seven cells parts the rest into more than eight.
+class Regions {
+public:
+    // Made on first use and never taken down: a build in the background
+    // may still read it while the program's statics are being destroyed.
+    static const Regions& get()
+    {
+        static const Regions& made = *new Regions;
+        return made;
+    }
+    int of(uint16_t occupied, int cell) const { return static_cast<int>(map_[occupied] >> (4 * cell)) & 15; }
+    // The cells of the regions in the mask.
+    uint16_t cells(uint16_t occupied, unsigned regions) const
+    {
+        uint64_t m = map_[occupied];
+        uint16_t out = 0;
+        for (int c = 0; c < 16; ++c, m >>= 4)
+            if (!(occupied & (1u << c)) && (regions & (1u << (m & 15)))) out = static_cast<uint16_t>(out | (1u << c));
+        return out;
+    }
+
+private:
+    Regions() : map_(1u << 16)
+    {
+        for (uint32_t occupied = 0; occupied < (1u << 16); ++occupied) {
+            uint64_t m = 0;
+            uint16_t left = static_cast<uint16_t>(~occupied);
+            for (int r = 0; left; ++r) {
+                const uint16_t region = flood(__builtin_ctz(left), static_cast<uint16_t>(occupied));
+                for (int c = 0; c < 16; ++c)
+                    if (region & (1u << c)) m |= static_cast<uint64_t>(r) << (4 * c);
+                left = static_cast<uint16_t>(left & ~region);
+            }
+            map_[occupied] = m;
+        }
+    }
+    std::vector<uint64_t> map_;
+};
+
+// Runs work on this thread and threads - 1 more, as many as the system
+// gives, and waits for them all.
+void on_threads(int threads, const std::function<void()>& work)
+{
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) {
+        std::thread t = start_thread(work);
+        if (!t.joinable()) break;
+        helpers.push_back(std::move(t));
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+}
+
+// The regions of a word of two-bit fields whose field holds value, as a mask.
+inline unsigned fields_at(uint32_t word, uint32_t value)
+{
+    const uint32_t x = word ^ (0x5555u * value);  // fields equal to value become 00
+    uint32_t m = ~(x | (x >> 1)) & 0x5555u;
+    m = (m | (m >> 1)) & 0x3333u;
+    m = (m | (m >> 2)) & 0x0F0Fu;
+    return (m | (m >> 4)) & 0xFFu;
+}
+
 // The table of one group by a breadth-first search in layers: a layer holds
 // every placement (with the empty cell's region) reached with d moves of the
 // group's tiles; moves of other tiles cost nothing, so each state stands for
 // the whole region its empty cell can roam without moving a group tile.
-// Per placement one word holds the regions seen so far (low half) and those
-// of the next layer (high half), so that a step touches one random word,
-// fetched well before it is looked at. Returns false when stopped.
+// Per placement one word holds two bits a region: not reached yet, in the
+// current layer, in the next one, or done, so that a step looks at one
+// random word, fetched well before it is looked at. The blocks of each pass
+// are shared out among the threads; the words are changed atomically.
+// Returns false when stopped.
 template <int K>
-bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& flags)
+bool build_table(const int* tiles, uint8_t* table, Budget& budget, const StopFlags& flags, int threads)
 {
+    enum : uint32_t { kNotYet = 0, kCurrent = 1, kNext = 2, kDone = 3 };
     constexpr int k = K;
-    const uint32_t size = PatternDatabase::table_size(group);
-    std::unique_ptr<uint32_t[], PatternDatabase::FreeBlock> seen = budget.allocate<uint32_t>(size);
-    std::unique_ptr<uint16_t[], PatternDatabase::FreeBlock> layer = budget.allocate<uint16_t>(size);
+    const Regions& regions = Regions::get();
+    const uint32_t size = PatternDatabase::table_size(k);
+    std::unique_ptr<uint16_t[], PatternDatabase::FreeBlock> state = budget.allocate<uint16_t>(size);
     struct Release {
         Budget& b;
         std::size_t bytes;
         ~Release() { b.release(bytes); }
-    } release{budget, Budget::rounded(size * sizeof(uint32_t)) + Budget::rounded(size * sizeof(uint16_t))};
+    } release{budget, Budget::rounded(size * sizeof(uint16_t))};
 
-    if (!fill(table, kUnset, size, flags) || !fill(seen.get(), 0, size * sizeof(uint32_t), flags) ||
-        !fill(layer.get(), 0, size * sizeof(uint16_t), flags))
-        return false;
+    if (!fill(table, kUnset, size, flags) || !fill(state.get(), 0, size * sizeof(uint16_t), flags)) return false;
 
     int home[K];
     uint16_t occupied = 0;
     for (int i = 0; i < k; ++i) {
-        home[i] = PatternDatabase::kGroupTiles[group][i] - 1;
+        home[i] = tiles[i] - 1;
         occupied = static_cast<uint16_t>(occupied | (1u << home[i]));
     }
-    const uint32_t start = PatternDatabase::rank(group, home);
-    layer[start] = flood(15, occupied);
-    seen[start] = layer[start];
+    const uint32_t start = PatternDatabase::rank_of<K>(home);
+    state[start] = static_cast<uint16_t>(kCurrent << (2 * regions.of(occupied, 15)));
 
-    // Steps wait in a ring for a while after their word is fetched, so that
-    // many fetches are under way at once.
-    struct Step {
-        uint32_t q;
-        uint16_t occupied;  // the group's cells after the step
-        uint8_t from;       // where the empty cell is after the step
-    };
-    constexpr unsigned kRing = 64;
-    constexpr unsigned kLag = 40;
-    Step ring[kRing];
-    unsigned head = 0;
-    unsigned tail = 0;
     // Which blocks of placements hold regions of the current layer and of
     // the next one: the sparse early and late layers skip most of the tables.
     constexpr int kBlockShift = 12;
@@ -258,73 +294,129 @@ bool build_table(int group, uint8_t* table, Budget& budget, const StopFlags& fla
     std::vector<uint8_t> in_layer(blocks, 0), in_next(blocks, 0);
     in_layer[start >> kBlockShift] = 1;
 
-    auto take = [&] {
-        const Step& st = ring[tail++ % kRing];
-        uint32_t& w = seen[st.q];
-        if (w & (1u << st.from)) return;  // regions are entered whole
-        const uint32_t reached = flood(st.from, st.occupied);
-        w |= reached | (reached << 16);
-        in_next[st.q >> kBlockShift] = 1;
+    // The blocks of each pass are handed out in turn to whichever thread
+    // asks next.
+    std::atomic<uint32_t> next_block{0};
+    std::atomic<bool> stopped{false};
+    auto shared_pass = [&](const std::function<void(uint32_t)>& block_work) {
+        next_block = 0;
+        on_threads(threads, [&] {
+            for (uint32_t b; (b = next_block.fetch_add(1)) < blocks;) {
+                if (flags.raised()) {
+                    stopped = true;
+                    return;
+                }
+                block_work(b);
+            }
+        });
+        return !stopped.load();
     };
 
     for (int depth = 0;; ++depth) {
-        for (uint32_t b = 0; b < blocks; ++b) {
-            if (!in_layer[b]) continue;
-            if (flags.raised()) return false;
+        const bool expanded = shared_pass([&](uint32_t b) {
+            if (!in_layer[b]) return;
+            // Steps wait in a ring for a while after their word is fetched,
+            // so that many fetches are under way at once.
+            struct Step {
+                uint32_t q;
+                uint16_t occupied;  // the group's cells after the step
+                uint8_t from;       // where the empty cell is after the step
+            };
+            constexpr unsigned kRing = 64;
+            constexpr unsigned kLag = 40;
+            Step ring[kRing];
+            unsigned head = 0;
+            unsigned tail = 0;
+            auto take = [&] {
+                const Step& st = ring[tail++ % kRing];
+                uint16_t* w = &state[st.q];
+                const int shift = 2 * regions.of(st.occupied, st.from);
+                if ((__atomic_load_n(w, __ATOMIC_RELAXED) >> shift) & 3) return;  // regions are entered whole
+                __atomic_fetch_or(w, static_cast<uint16_t>(kNext << shift), __ATOMIC_RELAXED);
+                __atomic_store_n(&in_next[st.q >> kBlockShift], uint8_t{1}, __ATOMIC_RELAXED);
+            };
             const uint32_t end = std::min(size, (b + 1) << kBlockShift);
             for (uint32_t p = b << kBlockShift; p < end; ++p) {
-                const uint16_t region = layer[p];
-                if (!region) continue;
+                const unsigned mine = fields_at(__atomic_load_n(&state[p], __ATOMIC_RELAXED), kCurrent);
+                if (!mine) continue;
                 if (table[p] == kUnset) table[p] = static_cast<uint8_t>(depth);
                 Placement<K> pl;
                 pl.unrank(p);
                 const int* pos = pl.pos;
                 const uint16_t occ = pl.used[k];
+                const uint16_t open = regions.cells(occ, mine);
                 for (int i = 0; i < k; ++i) {
                     const int from = pos[i];
-                    uint16_t targets = kNeighbours.mask[from] & region;
+                    uint16_t targets = kNeighbours.mask[from] & open;
                     while (targets) {
                         const int to = __builtin_ctz(targets);
                         targets = static_cast<uint16_t>(targets & (targets - 1));
                         const uint32_t q = pl.rank_moved(i, to);
-                        __builtin_prefetch(&seen[q], 1);
+                        __builtin_prefetch(&state[q], 1);
                         const auto moved = static_cast<uint16_t>((occ & ~(1u << from)) | (1u << to));
                         ring[head++ % kRing] = {q, moved, static_cast<uint8_t>(from)};
                         if (head - tail > kLag) take();
                     }
                 }
             }
-        }
-        while (tail != head) take();
+            while (tail != head) take();
+        });
+        if (!expanded) return false;
 
-        // The next layer becomes the current one.
-        bool grew = false;
-        for (uint32_t b = 0; b < blocks; ++b) {
-            if (flags.raised()) return false;
-            const uint32_t first = b << kBlockShift;
-            const uint32_t end = std::min(size, first + (1u << kBlockShift));
-            if (!in_next[b]) {
-                if (in_layer[b]) std::memset(&layer[first], 0, (end - first) * sizeof(uint16_t));
-                in_layer[b] = 0;
-                continue;
-            }
-            grew = true;
+        // The current layer is done and the next one becomes current.
+        std::atomic<bool> grew{false};
+        const bool swapped = shared_pass([&](uint32_t b) {
+            const bool was = in_layer[b];
+            in_layer[b] = in_next[b];
             in_next[b] = 0;
-            in_layer[b] = 1;
-            for (uint32_t p = first; p < end; ++p) {
-                const uint32_t w = seen[p];
-                layer[p] = static_cast<uint16_t>(w >> 16);
-                seen[p] = w & 0xFFFFu;
+            if (!was && !in_layer[b]) return;
+            if (in_layer[b]) grew.store(true, std::memory_order_relaxed);
+            const uint32_t end = std::min(size, (b + 1) << kBlockShift);
+            for (uint32_t p = b << kBlockShift; p < end; ++p) {
+                const uint32_t w = state[p];
+                const uint32_t lo = w & 0x5555u, hi = (w >> 1) & 0x5555u;
+                const uint32_t current = lo & ~hi, next = hi & ~lo;
+                state[p] = static_cast<uint16_t>((w | current << 1) ^ (next << 1) ^ next);
             }
-        }
+        });
+        if (!swapped) return false;
         if (!grew) return true;
     }
 }
 
+// The table of the group of k tiles, by its builder for k.
+bool build_group_in(int k, const int* tiles, uint8_t* table, Budget& budget, const StopFlags& flags, int threads)
+{
+    switch (k) {
+    case 7: return build_table<7>(tiles, table, budget, flags, threads);
+    case 6: return build_table<6>(tiles, table, budget, flags, threads);
+    case 3: return build_table<3>(tiles, table, budget, flags, threads);
+    default: return build_table<2>(tiles, table, budget, flags, threads);
+    }
+}
+
+PatternDatabase::Table as_table(std::unique_ptr<uint8_t[], PatternDatabase::FreeBlock> block)
+{
+    return PatternDatabase::Table(block.release(), PatternDatabase::FreeBlock());
+}
+
 }  // namespace
 
-PatternDatabase::PatternDatabase(std::size_t memory_limit) : memory_limit_(memory_limit) {}
-PatternDatabase::~PatternDatabase() = default;
+PatternDatabase::PatternDatabase(std::size_t memory_limit, std::size_t strong_memory_limit)
+    : memory_limit_(memory_limit), strong_memory_limit_(strong_memory_limit)
+{
+}
+
+PatternDatabase::~PatternDatabase()
+{
+    quit_ = true;
+    std::thread t;
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        t = std::move(strong_thread_);
+    }
+    if (t.joinable()) t.join();
+}
 
 PatternDatabase& PatternDatabase::shared()
 {
@@ -332,11 +424,61 @@ PatternDatabase& PatternDatabase::shared()
     return db;
 }
 
-uint32_t PatternDatabase::table_size(int group)
+PatternDatabase::Table PatternDatabase::build_group(const int* tiles, int k, int threads,
+                                                    const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+{
+    Budget budget(kStrongMemoryLimit);
+    std::atomic<bool> failed{false};
+    try {
+        auto block = budget.allocate<uint8_t>(table_size(k));
+        if (!build_group_in(k, tiles, block.get(), budget, StopFlags{stop, closing, failed}, std::max(1, threads)))
+            return nullptr;
+        return as_table(std::move(block));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+uint32_t PatternDatabase::table_size(int k)
 {
     uint32_t n = 1;
-    for (int i = 0; i < group_size(group); ++i) n *= static_cast<uint32_t>(16 - i);
+    for (int i = 0; i < k; ++i) n *= static_cast<uint32_t>(16 - i);
     return n;
+}
+
+std::shared_ptr<const PatternDatabase::Tables> PatternDatabase::tables() const
+{
+    std::lock_guard<std::mutex> hold(mutex_);
+    return current_;
+}
+
+const uint8_t* PatternDatabase::quick_table(int group) const
+{
+    std::lock_guard<std::mutex> hold(mutex_);
+    return quick_ ? quick_->table[group].get() : nullptr;
+}
+
+std::size_t PatternDatabase::bytes_held() const
+{
+    std::shared_ptr<const Tables> t = tables();
+    if (!t) return 0;
+    std::size_t held = 0;
+    const int* sizes = t->strong ? StrongSplit::kSize : QuickSplit::kSize;
+    for (int g = 0; g < kGroups; ++g) held += Budget::rounded(table_size(sizes[g]));
+    return held;
+}
+
+void PatternDatabase::publish(std::shared_ptr<const Tables> t)
+{
+    std::lock_guard<std::mutex> hold(mutex_);
+    current_ = t;
+    if (t->strong) {
+        quick_.reset();
+        strong_.store(true, std::memory_order_release);
+    } else {
+        quick_ = t;
+        ready_.store(true, std::memory_order_release);
+    }
 }
 
 PatternDatabase::Status PatternDatabase::ensure(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
@@ -370,8 +512,9 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
 {
     const auto t0 = std::chrono::steady_clock::now();
     Budget budget(memory_limit_);
+    using S = QuickSplit;
     std::unique_ptr<uint8_t[], PatternDatabase::FreeBlock> tables[kGroups];
-    for (int g = 0; g < kGroups; ++g) tables[g] = budget.allocate<uint8_t>(table_size(g));
+    for (int g = 0; g < kGroups; ++g) tables[g] = budget.allocate<uint8_t>(table_size(S::kSize[g]));
 
     // The two large tables side by side, one on a second thread; the small
     // one takes no time.
@@ -379,10 +522,11 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
     const StopFlags flags{stop, closing, failed};
     bool second_done = false;
     bool second_no_memory = false;
+    auto second_table = [&] { return build_group_in(S::kSize[1], S::kTiles[1], tables[1].get(), budget, flags, 1); };
     // Without a second thread the table is built here after the first.
     std::thread second = start_thread([&] {
         try {
-            second_done = build_table<6>(1, tables[1].get(), budget, flags);
+            second_done = second_table();
         } catch (const std::bad_alloc&) {
             second_no_memory = true;
         }
@@ -392,8 +536,9 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
     bool ok = false;
     bool no_memory = false;
     try {
-        ok = build_table<6>(0, tables[0].get(), budget, flags) && build_table<3>(2, tables[2].get(), budget, flags);
-        if (ok && !second.joinable()) ok = second_done = build_table<6>(1, tables[1].get(), budget, flags);
+        ok = build_group_in(S::kSize[0], S::kTiles[0], tables[0].get(), budget, flags, 1) &&
+             build_group_in(S::kSize[2], S::kTiles[2], tables[2].get(), budget, flags, 1);
+        if (ok && !second.joinable()) ok = second_done = second_table();
     } catch (const std::bad_alloc&) {
         no_memory = true;
     }
@@ -403,15 +548,86 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
     if (no_memory || second_no_memory) return Status::NoMemory;
     if (!ok || !second_done) return Status::Stopped;
 
-    std::size_t held = 0;
-    for (int g = 0; g < kGroups; ++g) {
-        held += Budget::rounded(table_size(g));
-        tables_[g] = std::move(tables[g]);
-    }
-    bytes_held_ = held;
+    auto set = std::make_shared<Tables>();
+    for (int g = 0; g < kGroups; ++g) set->table[g] = as_table(std::move(tables[g]));
     build_peak_bytes_ = budget.peak();
     build_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     ++builds_completed_;
-    ready_.store(true, std::memory_order_release);
+    publish(set);
+    return Status::Ready;
+}
+
+void PatternDatabase::strengthen(int threads)
+{
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (!ready() || strong() || strong_building_ || strong_failed_ || quit_) return;
+    if (strong_thread_.joinable()) strong_thread_.join();  // a build that was stopped
+    strong_building_ = true;
+    strong_thread_ = start_thread([this, threads] {
+        const Status s = build_strong(quit_, quit_, threads);
+        std::lock_guard<std::mutex> hold(mutex_);
+        strong_building_ = false;
+        strong_failed_ = s == Status::NoMemory;
+        done_.notify_all();
+    });
+    if (!strong_thread_.joinable()) strong_building_ = false;
+}
+
+PatternDatabase::Status PatternDatabase::await_strong(const std::atomic<bool>& stop,
+                                                      const std::atomic<bool>& closing)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (strong()) return Status::Ready;
+        if (!strong_building_) return strong_failed_ ? Status::NoMemory : Status::Stopped;
+        if (stop || closing) return Status::Stopped;
+        done_.wait_for(lock, std::chrono::milliseconds(10));
+    }
+}
+
+PatternDatabase::Status PatternDatabase::ensure_strong(const std::atomic<bool>& stop,
+                                                       const std::atomic<bool>& closing, int threads)
+{
+    const Status quick = ensure(stop, closing);
+    if (quick != Status::Ready || strong()) return quick;
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (strong_building_) return Status::Stopped;  // the background build is on it
+        strong_building_ = true;
+    }
+    const Status s = build_strong(stop, closing, threads);
+    std::lock_guard<std::mutex> hold(mutex_);
+    strong_building_ = false;
+    done_.notify_all();
+    return s;
+}
+
+PatternDatabase::Status PatternDatabase::build_strong(const std::atomic<bool>& stop,
+                                                      const std::atomic<bool>& closing, int threads)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    std::shared_ptr<const Tables> quick = tables();
+    if (!quick) return Status::Stopped;
+    using S = StrongSplit;
+    static_assert(S::kSize[1] == QuickSplit::kSize[1], "the right part's group is shared");
+    Budget budget(strong_memory_limit_);
+    std::atomic<bool> failed{false};
+    const StopFlags flags{stop, closing, failed};
+    auto set = std::make_shared<Tables>();
+    set->strong = true;
+    set->table[1] = quick->table[1];
+    try {
+        for (int g : {2, 0}) {
+            auto block = budget.allocate<uint8_t>(table_size(S::kSize[g]));
+            if (!build_group_in(S::kSize[g], S::kTiles[g], block.get(), budget, flags, std::max(1, threads)))
+                return Status::Stopped;
+            set->table[g] = as_table(std::move(block));
+        }
+    } catch (const std::bad_alloc&) {
+        return Status::NoMemory;
+    }
+    strong_peak_bytes_ = budget.peak();
+    strong_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    publish(set);
     return Status::Ready;
 }

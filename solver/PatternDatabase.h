@@ -1,13 +1,20 @@
 #pragma once
 // Additive pattern databases for the shortest solver: the fifteen tiles split
-// into three disjoint groups (6, 6 and 3 tiles). Each table holds, for every
-// placement of its group's tiles, the fewest moves of those tiles that bring
-// them home when the other tiles may move for free; the sum of the three is a
-// lower bound of the distance to the goal.
+// into three disjoint groups. Each table holds, for every placement of its
+// group's tiles, the fewest moves of those tiles that bring them home when
+// the other tiles may move for free; the sum of the three is a lower bound
+// of the distance to the goal.
 //
-// The tables are built in memory on first use and then only read, by any
-// number of threads. One object builds once: a second caller waits for the
-// first one's build instead of starting its own.
+// Two splits: the quick one (6, 6 and 3 tiles, 12 MB, built in about two
+// seconds) is built on first use; the strong one (7, 6 and 2 tiles, 62 MB,
+// some five times fewer positions on the hardest boards) is built in the
+// background once a search proves long, and replaces it when ready. The
+// six-tile group of the right part is the same in both, and its table is
+// shared.
+//
+// The tables are built in memory and then only read, by any number of
+// threads. One object builds once: a second caller waits for the first
+// one's build instead of starting its own.
 
 #include <atomic>
 #include <condition_variable>
@@ -16,26 +23,68 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "solver/BitCount.h"
+
+// The splits. Tiles of each group; a group ends at its first 0.
+struct QuickSplit {
+    static constexpr bool kStrong = false;
+    static constexpr int kSize[3] = {6, 6, 3};
+    static constexpr int kTiles[3][7] = {{1, 5, 6, 9, 10, 13}, {7, 8, 11, 12, 14, 15}, {2, 3, 4}};
+};
+struct StrongSplit {
+    static constexpr bool kStrong = true;
+    static constexpr int kSize[3] = {7, 6, 2};
+    static constexpr int kTiles[3][7] = {{1, 2, 5, 6, 9, 10, 13}, {7, 8, 11, 12, 14, 15}, {3, 4}};
+};
+
+// For each tile 1..15 of a split: its group and its place in the group.
+struct TileIndex {
+    int group[16];
+    int slot[16];
+};
+template <class Split>
+constexpr TileIndex tile_index()
+{
+    TileIndex x{};
+    x.group[0] = x.slot[0] = -1;
+    for (int g = 0; g < 3; ++g)
+        for (int i = 0; i < Split::kSize[g]; ++i) {
+            x.group[Split::kTiles[g][i]] = g;
+            x.slot[Split::kTiles[g][i]] = i;
+        }
+    return x;
+}
+template <class Split>
+inline constexpr TileIndex kTileIndex = tile_index<Split>();
 
 class PatternDatabase {
 public:
     enum class Status { Ready, Stopped, NoMemory };
 
     static constexpr int kGroups = 3;
-    static constexpr int kMaxGroupTiles = 6;
-    // Tiles of each group; a group ends at its first 0.
-    static const int kGroupTiles[kGroups][kMaxGroupTiles];
-    // For each tile 1..15: its group and its place in the group.
-    static const int kTileGroup[16];
-    static const int kTileSlot[16];
+    static constexpr int kMaxGroupTiles = 7;
 
-    // memory_limit caps the bytes the build may hold at once; a build that
-    // would need more fails with Status::NoMemory, as it does when the system
-    // refuses the memory. The default is the one every real caller uses.
-    explicit PatternDatabase(std::size_t memory_limit = kDefaultMemoryLimit);
-    ~PatternDatabase();
+    struct FreeBlock {
+        void operator()(const void* p) const { std::free(const_cast<void*>(p)); }
+    };
+    using Table = std::shared_ptr<const uint8_t>;
+
+    // One split's three tables. A search holds the set it started with, so
+    // that a set replaced meanwhile stays until its last search lets go.
+    struct Tables {
+        bool strong = false;
+        Table table[kGroups];
+    };
+
+    // memory_limit caps the bytes the quick build may hold at once,
+    // strong_memory_limit those of the strong build; a build that would need
+    // more fails with Status::NoMemory, as it does when the system refuses
+    // the memory. The defaults are the ones every real caller uses.
+    explicit PatternDatabase(std::size_t memory_limit = kDefaultMemoryLimit,
+                             std::size_t strong_memory_limit = kStrongMemoryLimit);
+    ~PatternDatabase();  // ends a strong build under way first
     PatternDatabase(const PatternDatabase&) = delete;
     PatternDatabase& operator=(const PatternDatabase&) = delete;
 
@@ -43,18 +92,43 @@ public:
     static PatternDatabase& shared();
 
     static constexpr std::size_t kDefaultMemoryLimit = 128u << 20;
+    static constexpr std::size_t kStrongMemoryLimit = 240u << 20;
 
-    // Builds the tables unless they are built already. Returns Stopped when
-    // stop or closing was set before the tables were ready (a later call
-    // builds again), NoMemory when the memory could not be had. Uses a
+    // Builds the quick tables unless they are built already. Returns Stopped
+    // when stop or closing was set before the tables were ready (a later
+    // call builds again), NoMemory when the memory could not be had. Uses a
     // second thread for the build. Thread-safe.
     Status ensure(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
     bool ready() const { return ready_.load(std::memory_order_acquire); }
 
-    // Only after ready(). positions[i]: the cell of the group's i-th tile.
-    int lookup(int group, const int* positions) const { return tables_[group][rank(group, positions)]; }
-    const uint8_t* table(int group) const { return tables_[group].get(); }
-    // The placement's index in its table: the cells as the digits of a
+    // The strongest tables built: null before ready().
+    std::shared_ptr<const Tables> tables() const;
+
+    // Starts building the strong tables in the background on threads
+    // threads, once the quick ones are ready; does nothing when they are
+    // built, being built, or their memory could not be had.
+    void strengthen(int threads = 2);
+    // Builds the strong tables on this thread and threads - 1 more, after
+    // the quick ones (the benchmark, the tests).
+    Status ensure_strong(const std::atomic<bool>& stop, const std::atomic<bool>& closing, int threads = 2);
+    bool strong() const { return strong_.load(std::memory_order_acquire); }
+    // The strong build was given up for want of memory: not tried again.
+    bool strong_failed() const { return strong_failed_.load(); }
+    // Waits while a background build of the strong tables runs, looking at
+    // the flags every few milliseconds: Ready when they are built, Stopped
+    // when the flags were set first or no build runs, NoMemory when the
+    // build could not have its memory.
+    Status await_strong(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
+
+    // The quick tables, only after ready() and before the strong ones
+    // replace them. positions[i]: the cell of the group's i-th tile.
+    int lookup(int group, const int* positions) const
+    {
+        return quick_table(group)[rank<QuickSplit>(group, positions)];
+    }
+    const uint8_t* quick_table(int group) const;
+
+    // A placement's index in its table: the cells as the digits of a
     // mixed-radix number, each counted among the cells still free.
     template <int K>
     static uint32_t rank_of(const int* positions)
@@ -70,36 +144,54 @@ public:
         }
         return index;
     }
+    template <class Split>
     static uint32_t rank(int group, const int* positions)
     {
-        return group == kGroups - 1 ? rank_of<3>(positions) : rank_of<6>(positions);
+        if (group == 0) return rank_of<Split::kSize[0]>(positions);
+        if (group == 1) return rank_of<Split::kSize[1]>(positions);
+        return rank_of<Split::kSize[2]>(positions);
     }
-    static uint32_t table_size(int group);
+    // Placements of k tiles.
+    static uint32_t table_size(int k);
+    // The table of one group of k tiles (2, 3, 6 or 7) built apart from any
+    // set on threads threads: null when the flags stopped it or its memory
+    // could not be had.
+    static Table build_group(const int* tiles, int k, int threads, const std::atomic<bool>& stop,
+                             const std::atomic<bool>& closing);
 
-    // Bytes the built tables hold; the most the build held at once; how long
-    // the build took (0 until built). Times are wall-clock milliseconds.
-    std::size_t bytes_held() const { return bytes_held_; }
+    // Bytes the tables in use hold; the most a build held at once; how long
+    // it took (0 until built). Times are wall-clock milliseconds.
+    std::size_t bytes_held() const;
     std::size_t build_peak_bytes() const { return build_peak_bytes_; }
     double build_ms() const { return build_ms_; }
-    // How many times a build has run to its end (tests: built once).
+    std::size_t strong_build_peak_bytes() const { return strong_peak_bytes_; }
+    double strong_build_ms() const { return strong_ms_; }
+    // How many times the quick build has run to its end (tests: built once).
     int builds_completed() const { return builds_completed_.load(); }
-
-    struct FreeBlock {
-        void operator()(void* p) const { std::free(p); }
-    };
 
 private:
     Status build(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
+    Status build_strong(const std::atomic<bool>& stop, const std::atomic<bool>& closing, int threads);
+    void publish(std::shared_ptr<const Tables> t);
 
     const std::size_t memory_limit_;
-    std::unique_ptr<uint8_t[], FreeBlock> tables_[kGroups];
-    std::size_t bytes_held_ = 0;
+    const std::size_t strong_memory_limit_;
+    std::shared_ptr<const Tables> quick_;   // until the strong ones replace them
+    std::shared_ptr<const Tables> current_;  // under mutex_
     std::size_t build_peak_bytes_ = 0;
     double build_ms_ = 0;
+    std::size_t strong_peak_bytes_ = 0;
+    double strong_ms_ = 0;
     std::atomic<bool> ready_{false};
+    std::atomic<bool> strong_{false};
     std::atomic<int> builds_completed_{0};
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable done_;
     bool building_ = false;
+    // The strong build: running, or given up for want of memory.
+    bool strong_building_ = false;
+    std::atomic<bool> strong_failed_{false};
+    std::atomic<bool> quit_{false};  // set by the destructor
+    std::thread strong_thread_;
 };

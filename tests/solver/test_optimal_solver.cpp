@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 #include <unordered_map>
@@ -129,57 +131,95 @@ TEST(OptimalSolverTest, TwoThreadsAskingAtOnceBuildTheTablesOnce)
     EXPECT_LE(tables().build_peak_bytes(), 128u << 20);
 }
 
-// The top-row table against a search of its own: a 0-1 breadth-first search
-// over (cells of tiles 2, 3, 4; empty cell), where only their slides cost.
-TEST(OptimalSolverTest, TopRowTableHoldsTheFewestMovesOfItsTiles)
+// The fewest moves of the tiles (2 or 3 of them) that bring them home when
+// the other tiles move for free, from every placement: a 0-1 breadth-first
+// search over (cells of the tiles; empty cell), where only their slides
+// cost, that shares nothing with the tables' builder. Indexed by the cells,
+// 4 bits each; -1 where two tiles share a cell.
+std::vector<int> fewest_moves(const std::vector<int>& tiles)
 {
-    ASSERT_EQ(tables().ensure(kNo, kNo), PatternDatabase::Status::Ready);
-    const int group = 2;
-    ASSERT_EQ(PatternDatabase::kGroupTiles[group][0], 2);
-    auto key = [](const std::array<int, 4>& s) { return s[0] | s[1] << 4 | s[2] << 8 | s[3] << 12; };
-    std::vector<int> dist(1 << 16, -1);
-    std::deque<std::array<int, 4>> queue;  // tiles 2, 3, 4, then the empty cell
-    const std::array<int, 4> home{1, 2, 3, 15};
+    const int n = static_cast<int>(tiles.size());
+    using State = std::array<int, 4>;  // the tiles' cells, then the empty cell
+    auto key = [n](const State& s) {
+        int k = 0;
+        for (int i = 0; i <= n; ++i) k |= s[i] << (4 * i);
+        return k;
+    };
+    std::vector<int> dist(1 << (4 * (n + 1)), -1);
+    std::deque<State> queue;
+    State home{};
+    for (int i = 0; i < n; ++i) home[i] = tiles[i] - 1;
+    home[n] = 15;
     dist[key(home)] = 0;
     queue.push_back(home);
     while (!queue.empty()) {
-        const std::array<int, 4> s = queue.front();
+        const State s = queue.front();
         queue.pop_front();
         const int d = dist[key(s)];
-        const int e = s[3];
+        const int e = s[n];
         const int to[4] = {e >= 4 ? e - 4 : -1, e < 12 ? e + 4 : -1, e % 4 ? e - 1 : -1, e % 4 < 3 ? e + 1 : -1};
         for (int t : to) {
             if (t < 0) continue;
-            std::array<int, 4> n = s;
-            n[3] = t;
+            State next = s;
+            next[n] = t;
             int cost = 0;
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < n; ++i)
                 if (s[i] == t) {
-                    n[i] = e;
+                    next[i] = e;
                     cost = 1;
                 }
-            int& dn = dist[key(n)];
+            int& dn = dist[key(next)];
             if (dn != -1 && dn <= d + cost) continue;
             dn = d + cost;
-            if (cost) queue.push_back(n);
-            else queue.push_front(n);
+            if (cost) queue.push_back(next);
+            else queue.push_front(next);
         }
     }
-    int checked = 0;
-    for (int a = 0; a < 16; ++a)
-        for (int b = 0; b < 16; ++b)
-            for (int c = 0; c < 16; ++c) {
-                if (a == b || b == c || a == c) continue;
-                int best = -1;
-                for (int e = 0; e < 16; ++e) {
-                    const int d = (e == a || e == b || e == c) ? -1 : dist[key({a, b, c, e})];
-                    if (d >= 0 && (best < 0 || d < best)) best = d;
-                }
-                const int cells[3] = {a, b, c};
-                ASSERT_EQ(tables().lookup(group, cells), best) << a << " " << b << " " << c;
-                ++checked;
+    std::vector<int> best(1 << (4 * n), -1);
+    for (int k = 0; k < static_cast<int>(dist.size()); ++k) {
+        const int placement = k & ((1 << (4 * n)) - 1);
+        if (dist[k] >= 0 && (best[placement] < 0 || dist[k] < best[placement])) best[placement] = dist[k];
+    }
+    return best;
+}
+
+// The small tables of both splits against that search, placement by
+// placement; the strong split's pair on two threads.
+TEST(OptimalSolverTest, SmallTablesHoldTheFewestMovesOfTheirTiles)
+{
+    ASSERT_EQ(tables().ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    const PatternDatabase::Table pair = PatternDatabase::build_group(StrongSplit::kTiles[2], 2, 2, kNo, kNo);
+    ASSERT_TRUE(pair);
+    const struct {
+        const char* name;
+        std::vector<int> tiles;
+        std::function<int(const int*)> lookup;
+        int placements;
+    } cases[] = {
+        {"the quick split's top row", {2, 3, 4}, [](const int* c) { return tables().lookup(2, c); }, 3360},
+        {"the strong split's pair", {3, 4}, [&](const int* c) { return pair.get()[PatternDatabase::rank_of<2>(c)]; },
+         240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(PatternDatabase::table_size(static_cast<int>(c.tiles.size())), static_cast<uint32_t>(c.placements));
+        const std::vector<int> best = fewest_moves(c.tiles);
+        int checked = 0;
+        for (int k = 0; k < static_cast<int>(best.size()); ++k) {
+            int cells[3];
+            uint32_t used = 0;
+            bool distinct = true;
+            for (int i = 0; i < static_cast<int>(c.tiles.size()); ++i) {
+                cells[i] = (k >> (4 * i)) & 15;
+                distinct = distinct && !(used & (1u << cells[i]));
+                used |= 1u << cells[i];
             }
-    EXPECT_EQ(checked, 3360);
+            if (!distinct) continue;
+            ASSERT_EQ(c.lookup(cells), best[k]) << "placement " << std::hex << k;
+            ++checked;
+        }
+        EXPECT_EQ(checked, c.placements);
+    }
 }
 
 // Every board up to 15 slides from the goal, and samples of those 16 to 18
@@ -360,6 +400,16 @@ TEST(ParallelSearchTest, SharedIterationsFindTheOneThreadPath)
     }
 }
 
+// A table built on two threads, which share out its blocks and change its
+// words together, is the one a single thread builds.
+TEST(ParallelSearchTest, TwoThreadsBuildTheTableOneThreadBuilds)
+{
+    ASSERT_EQ(tables().ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    const PatternDatabase::Table two = PatternDatabase::build_group(QuickSplit::kTiles[0], 6, 2, kNo, kNo);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(std::memcmp(two.get(), tables().quick_table(0), PatternDatabase::table_size(6)), 0);
+}
+
 // A stop or an exit, set before the search or while both threads search,
 // ends it with Stopped soon after; no path comes back.
 TEST(ParallelSearchTest, StopOrClosingEndsTheSearch)
@@ -442,7 +492,135 @@ TEST(OptimalSolverTest, ABuildWithoutItsSecondThreadMakesTheSameTablesOnOne)
     EXPECT_EQ(alone.ensure(kNo, kNo), PatternDatabase::Status::Ready);
     EXPECT_EQ(refused_thread_starts, 0);
     for (int g = 0; g < PatternDatabase::kGroups; ++g)
-        EXPECT_EQ(std::memcmp(alone.table(g), tables().table(g), PatternDatabase::table_size(g)), 0) << "table " << g;
+        EXPECT_EQ(std::memcmp(alone.quick_table(g), tables().quick_table(g), PatternDatabase::table_size(QuickSplit::kSize[g])), 0)
+            << "table " << g;
+}
+
+// The strong tables. Building them takes some seconds, so these tests run
+// in the normal build only.
+
+// Tables the strong tests leave quick, and tables a long search makes strong.
+PatternDatabase& quick_only()
+{
+    static PatternDatabase db;
+    return db;
+}
+PatternDatabase& strengthened()
+{
+    static PatternDatabase db;
+    return db;
+}
+Settings never_strengthened()
+{
+    Settings s;
+    s.strengthen_after = OptimalSolver::kNever;
+    return s;
+}
+// A search that wants the strong tables after its first few thousand positions.
+Settings strengthened_at_once()
+{
+    Settings s;
+    s.strengthen_after = 1;
+    return s;
+}
+
+const KorfCase kStrongCases[] = {
+    {{14, 13, 15, 7, 11, 12, 9, 5, 6, 0, 2, 1, 4, 8, 10, 3}, 57},
+    {{13, 5, 4, 10, 9, 12, 8, 14, 2, 3, 7, 1, 0, 15, 11, 6}, 55},
+    {{14, 7, 8, 2, 13, 11, 10, 4, 9, 12, 5, 0, 3, 6, 1, 15}, 59},
+    {{13, 8, 14, 3, 9, 1, 0, 7, 15, 5, 4, 10, 12, 2, 6, 11}, 41},
+};
+
+// First of its kind: the search that asks for the strong tables waits for
+// their build and finds the length and path it finds on the quick ones;
+// later searches on them visit fewer positions. Once built they hold what a
+// game may, the quick tables' own let go.
+TEST(StrongTablesTest, ALongSearchHasThemBuiltAndFindsTheSamePaths)
+{
+    ASSERT_EQ(strengthened().ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    ASSERT_FALSE(strengthened().strong());
+    uint64_t quick_nodes = 0, strong_nodes = 0;
+    for (const KorfCase& c : kStrongCases) {
+        const Board b = from_korf(c.korf);
+        SCOPED_TRACE(format_arrangement(b));
+        const OptimalSolver::Result q = OptimalSolver(quick_only(), never_strengthened()).solve(b, kNo, kNo);
+        const OptimalSolver::Result s = OptimalSolver(strengthened(), strengthened_at_once()).solve(b, kNo, kNo);
+        ASSERT_EQ(s.status, OptimalSolver::Status::Solved);
+        EXPECT_TRUE(strengthened().strong());
+        EXPECT_EQ(s.length(), c.length);
+        EXPECT_EQ(replay(b, s), kGoal);
+        EXPECT_EQ(s.cells, q.cells);
+        EXPECT_LE(OptimalSolver(strengthened()).estimate(b), c.length);
+        EXPECT_GE(OptimalSolver(strengthened()).estimate(b), OptimalSolver(quick_only()).estimate(b) - 2);
+        if (&c != &kStrongCases[0]) {
+            quick_nodes += q.nodes;
+            strong_nodes += s.nodes;
+        }
+    }
+    EXPECT_LT(strong_nodes, quick_nodes);
+    EXPECT_FALSE(quick_only().strong());
+    EXPECT_LE(strengthened().bytes_held(), 64u << 20);
+    EXPECT_GT(strengthened().bytes_held(), quick_only().bytes_held());
+}
+
+// One of the boards farthest from the goal, on the strong tables and two
+// threads: 80 slides.
+TEST(StrongTablesTest, ABoardEightySlidesAwayIsSolved)
+{
+    ASSERT_EQ(strengthened().ensure_strong(kNo, kNo), PatternDatabase::Status::Ready);
+    const Board b{0, 12, 10, 13, 15, 11, 14, 9, 3, 7, 2, 5, 4, 8, 6, 1};
+    const OptimalSolver::Result r = OptimalSolver(strengthened()).solve(b, kNo, kNo);
+    ASSERT_EQ(r.status, OptimalSolver::Status::Solved);
+    EXPECT_EQ(r.length(), 80);
+    EXPECT_EQ(replay(b, r), kGoal);
+}
+
+// A stop ends the strong build, and a search waiting for a background build;
+// the tables stay quick, and tables dropped while building in the
+// background end that build first.
+TEST(StrongTablesTest, StopEndsTheBuildAndTheSearchWaitingForIt)
+{
+    using Clock = std::chrono::steady_clock;
+    auto stopped_after = [](int ms, const std::function<void(std::atomic<bool>&)>& work) {
+        std::atomic<bool> stop{false};
+        std::thread setter([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            stop = true;
+        });
+        work(stop);
+        setter.join();
+    };
+    auto db = std::make_unique<PatternDatabase>();
+    ASSERT_EQ(db->ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    stopped_after(100, [&](std::atomic<bool>& stop) {
+        EXPECT_EQ(db->ensure_strong(stop, kNo), PatternDatabase::Status::Stopped);
+    });
+    EXPECT_FALSE(db->strong());
+    stopped_after(300, [&](std::atomic<bool>& stop) {
+        const OptimalSolver::Result r = OptimalSolver(*db, strengthened_at_once()).solve(kFarBoard, stop, kNo);
+        EXPECT_EQ(r.status, OptimalSolver::Status::Stopped);
+        EXPECT_TRUE(r.tiles.empty());
+    });
+    EXPECT_FALSE(db->strong());  // still building in the background
+    const auto t0 = Clock::now();
+    db.reset();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - t0).count(), 1.0);
+}
+
+// Without the strong build's memory the search goes on with the quick
+// tables, and later searches do not ask again.
+TEST(StrongTablesTest, WithoutTheirMemoryTheSearchGoesOnWithTheQuickTables)
+{
+    PatternDatabase starved(PatternDatabase::kDefaultMemoryLimit, 16u << 20);
+    for (int round = 0; round < 2; ++round) {
+        const KorfCase& c = kStrongCases[0];
+        const Board b = from_korf(c.korf);
+        const OptimalSolver::Result r = OptimalSolver(starved, strengthened_at_once()).solve(b, kNo, kNo);
+        ASSERT_EQ(r.status, OptimalSolver::Status::Solved) << round;
+        EXPECT_EQ(r.length(), c.length);
+        EXPECT_FALSE(starved.strong());
+        EXPECT_TRUE(starved.strong_failed());
+    }
 }
 
 }  // namespace

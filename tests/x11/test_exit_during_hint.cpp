@@ -1,6 +1,8 @@
 // The real game asked to end while a hint searches an eighty-move board (a
 // minute's search): Exit (Ctrl+X), the close box (through openbox, Alt+F4)
-// and SIGINT. Each must end with status 0 at once. Prints the time each
+// and SIGINT, half a second into the search and, for Exit and SIGINT, three
+// seconds in, when the search has had the strong tables' build started and
+// waits for it. Each must end with status 0 at once. Prints the time each
 // took; the bound checked is a generous one against a hang (the goal is
 // 0.3 s).
 #include <csignal>
@@ -41,7 +43,12 @@ int main()
     int failures = 0;
     // The close box last: a game started after it was seen to get a close
     // request of its own from the window manager at once.
-    for (int way : {2, 0, 1}) {
+    const struct {
+        int way;
+        int after_ms;
+    } cases[] = {{2, 500}, {0, 500}, {2, 3000}, {0, 3000}, {1, 500}};
+    for (const auto& c : cases) {
+        const int way = c.way;
         gux::Game game(KORVANE_GAME, x.display());
         auto fail = [&](const std::string& why) {
             std::printf("FAIL %s: %s\n", ways[way], why.c_str());
@@ -72,7 +79,7 @@ int main()
             fail("no search under way: " + s.text);
             continue;
         }
-        usleep(500 * 1000);  // well inside the search
+        usleep(c.after_ms * 1000);  // well inside the search
         s = game.state();
         if (s.memo() != kSearching) {
             fail("the search ended by itself: " + s.text);
@@ -94,7 +101,7 @@ int main()
             continue;
         }
         ms = gux::ms_since(t0);
-        std::printf("%-20s during a hint's search: ended in %6.1f ms, %s %d\n", ways[way], ms,
+        std::printf("%-20s %4d ms into a hint's search: ended in %6.1f ms, %s %d\n", ways[way], c.after_ms, ms,
                     WIFEXITED(status) ? "status" : "signal", WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("did not end with status 0");
     }
