@@ -121,6 +121,7 @@ std::vector<Case> read_boards(const std::string& name)
 struct Variant {
     const char* name;
     OptimalSolver::Settings settings;
+    bool strong = false;  // searches the strong tables
 };
 constexpr uint64_t kNever = OptimalSolver::kNever;
 constexpr uint64_t kShare = OptimalSolver::Settings{}.share_after;
@@ -133,15 +134,14 @@ const Variant kVariants[] = {
     {"skip 12", {1, OptimalSolver::kSkipLength, kShare, kNever}},
     {"2 threads", {2, 2, kShare, kNever}},
     {"both", kBoth},
-    {"strong", kBoth},
+    {"strong", kBoth, true},
 };
-bool on_strong(const Variant& v) { return std::strcmp(v.name, "strong") == 0; }
 
 // The two sets of tables: the quick ones only, and the strong ones.
 struct Databases {
     PatternDatabase& quick;
     PatternDatabase& strong;
-    PatternDatabase& of(const Variant& v) const { return on_strong(v) ? strong : quick; }
+    PatternDatabase& of(const Variant& v) const { return v.strong ? strong : quick; }
 };
 
 // One solve: wall and processor time (all threads), nodes, length.

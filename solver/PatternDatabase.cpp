@@ -384,6 +384,14 @@ bool build_table(const int* tiles, uint8_t* table, Budget& budget, const StopFla
     }
 }
 
+// Whether two groups hold the same tiles in the same order.
+constexpr bool same_group(const int (&a)[7], const int (&b)[7])
+{
+    for (int i = 0; i < 7; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The table of the group of k tiles, by its builder for k.
 bool build_group_in(int k, const int* tiles, uint8_t* table, Budget& budget, const StopFlags& flags, int threads)
 {
@@ -561,16 +569,23 @@ void PatternDatabase::strengthen(int threads)
 {
     std::lock_guard<std::mutex> hold(mutex_);
     if (!ready() || strong() || strong_building_ || strong_failed_ || quit_) return;
-    if (strong_thread_.joinable()) strong_thread_.join();  // a build that was stopped
+    // A finished build's thread: assigning over it while joinable would end
+    // the program.
+    if (strong_thread_.joinable()) strong_thread_.join();
     strong_building_ = true;
-    strong_thread_ = start_thread([this, threads] {
-        const Status s = build_strong(quit_, quit_, threads);
-        std::lock_guard<std::mutex> hold(mutex_);
-        strong_building_ = false;
-        strong_failed_ = s == Status::NoMemory;
-        done_.notify_all();
-    });
+    strong_thread_ = start_thread([this, threads] { run_strong_build(quit_, quit_, threads); });
     if (!strong_thread_.joinable()) strong_building_ = false;
+}
+
+PatternDatabase::Status PatternDatabase::run_strong_build(const std::atomic<bool>& stop,
+                                                          const std::atomic<bool>& closing, int threads)
+{
+    const Status s = build_strong(stop, closing, threads);
+    std::lock_guard<std::mutex> hold(mutex_);
+    strong_building_ = false;
+    if (s == Status::NoMemory) strong_failed_ = true;
+    done_.notify_all();
+    return s;
 }
 
 PatternDatabase::Status PatternDatabase::await_strong(const std::atomic<bool>& stop,
@@ -595,11 +610,7 @@ PatternDatabase::Status PatternDatabase::ensure_strong(const std::atomic<bool>& 
         if (strong_building_) return Status::Stopped;  // the background build is on it
         strong_building_ = true;
     }
-    const Status s = build_strong(stop, closing, threads);
-    std::lock_guard<std::mutex> hold(mutex_);
-    strong_building_ = false;
-    done_.notify_all();
-    return s;
+    return run_strong_build(stop, closing, threads);
 }
 
 PatternDatabase::Status PatternDatabase::build_strong(const std::atomic<bool>& stop,
@@ -609,7 +620,7 @@ PatternDatabase::Status PatternDatabase::build_strong(const std::atomic<bool>& s
     std::shared_ptr<const Tables> quick = tables();
     if (!quick) return Status::Stopped;
     using S = StrongSplit;
-    static_assert(S::kSize[1] == QuickSplit::kSize[1], "the right part's group is shared");
+    static_assert(same_group(S::kTiles[1], QuickSplit::kTiles[1]), "the right part's group is shared");
     Budget budget(strong_memory_limit_);
     std::atomic<bool> failed{false};
     const StopFlags flags{stop, closing, failed};

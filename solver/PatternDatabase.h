@@ -27,14 +27,16 @@
 
 #include "solver/BitCount.h"
 
-// The splits. Tiles of each group; a group ends at its first 0.
+// The splits: each group's size and tiles. The quick one takes the left two
+// columns of the lower three rows, their right part, and the top row; the
+// strong one moves tiles 1 and 2 of the top row into the first group. The
+// mirror of a board across the main diagonal splits differently under the
+// same tables, which the search uses as a second estimate.
 struct QuickSplit {
-    static constexpr bool kStrong = false;
     static constexpr int kSize[3] = {6, 6, 3};
     static constexpr int kTiles[3][7] = {{1, 5, 6, 9, 10, 13}, {7, 8, 11, 12, 14, 15}, {2, 3, 4}};
 };
 struct StrongSplit {
-    static constexpr bool kStrong = true;
     static constexpr int kSize[3] = {7, 6, 2};
     static constexpr int kTiles[3][7] = {{1, 2, 5, 6, 9, 10, 13}, {7, 8, 11, 12, 14, 15}, {3, 4}};
 };
@@ -172,6 +174,9 @@ public:
 private:
     Status build(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
     Status build_strong(const std::atomic<bool>& stop, const std::atomic<bool>& closing, int threads);
+    // build_strong by a caller that has set strong_building_; clears it and
+    // remembers a build that could not have its memory.
+    Status run_strong_build(const std::atomic<bool>& stop, const std::atomic<bool>& closing, int threads);
     void publish(std::shared_ptr<const Tables> t);
 
     const std::size_t memory_limit_;
