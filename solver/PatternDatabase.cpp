@@ -1,6 +1,7 @@
 #include "solver/PatternDatabase.h"
 
 #include "platform/ThreadStart.h"
+#include "solver/PackedTables.h"
 
 #include <sys/mman.h>
 
@@ -410,8 +411,8 @@ PatternDatabase::Table as_table(std::unique_ptr<uint8_t[], PatternDatabase::Free
 
 }  // namespace
 
-PatternDatabase::PatternDatabase(std::size_t memory_limit, std::size_t strong_memory_limit)
-    : memory_limit_(memory_limit), strong_memory_limit_(strong_memory_limit)
+PatternDatabase::PatternDatabase(std::size_t memory_limit, std::size_t strong_memory_limit, Packed packed)
+    : memory_limit_(memory_limit), strong_memory_limit_(strong_memory_limit), packed_(packed)
 {
 }
 
@@ -424,12 +425,6 @@ PatternDatabase::~PatternDatabase()
         t = std::move(strong_thread_);
     }
     if (t.joinable()) t.join();
-}
-
-PatternDatabase& PatternDatabase::shared()
-{
-    static PatternDatabase db;
-    return db;
 }
 
 PatternDatabase::Table PatternDatabase::build_group(const int* tiles, int k, int threads,
@@ -483,6 +478,7 @@ void PatternDatabase::publish(std::shared_ptr<const Tables> t)
     if (t->strong) {
         quick_.reset();
         strong_.store(true, std::memory_order_release);
+        ready_.store(true, std::memory_order_release);  // when unpacked, no quick tables came first
     } else {
         quick_ = t;
         ready_.store(true, std::memory_order_release);
@@ -518,6 +514,10 @@ PatternDatabase::Status PatternDatabase::ensure(const std::atomic<bool>& stop, c
 
 PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
 {
+    if (packed_.data && !packed_refused_ && !strong_failed_) {
+        const Status s = unpack(stop, closing);
+        if (s != Status::NoMemory) return s;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     Budget budget(memory_limit_);
     using S = QuickSplit;
@@ -561,6 +561,38 @@ PatternDatabase::Status PatternDatabase::build(const std::atomic<bool>& stop, co
     build_peak_bytes_ = budget.peak();
     build_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     ++builds_completed_;
+    publish(set);
+    return Status::Ready;
+}
+
+PatternDatabase::Status PatternDatabase::unpack(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    using S = StrongSplit;
+    static_assert(S::kSize[0] == 7 && S::kSize[1] == 6, "the packed tables are the strong split's two large ones");
+    Budget budget(strong_memory_limit_);
+    std::atomic<bool> failed{false};
+    const StopFlags flags{stop, closing, failed};
+    auto set = std::make_shared<Tables>();
+    set->strong = true;
+    try {
+        std::unique_ptr<uint8_t[], FreeBlock> blocks[kGroups];
+        for (int g = 0; g < kGroups; ++g) blocks[g] = budget.allocate<uint8_t>(table_size(S::kSize[g]));
+        uint8_t* const out[2] = {blocks[0].get(), blocks[1].get()};
+        switch (unpack_tables(packed_.data, packed_.size, {{S::kTiles[0], 7}, {S::kTiles[1], 6}}, out, stop, closing)) {
+        case Unpacked::Done: break;
+        case Unpacked::Stopped: return Status::Stopped;
+        case Unpacked::Refused: packed_refused_ = true; return Status::NoMemory;
+        }
+        if (!build_group_in(S::kSize[2], S::kTiles[2], blocks[2].get(), budget, flags, 1)) return Status::Stopped;
+        for (int g = 0; g < kGroups; ++g) set->table[g] = as_table(std::move(blocks[g]));
+    } catch (const std::bad_alloc&) {
+        strong_failed_ = true;
+        return Status::NoMemory;
+    }
+    build_peak_bytes_ = strong_peak_bytes_ = budget.peak();
+    build_ms_ = strong_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    unpacked_ = true;
     publish(set);
     return Status::Ready;
 }

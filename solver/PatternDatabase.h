@@ -10,7 +10,9 @@
 // some five times fewer positions on the hardest boards) is built in the
 // background once a search proves long, and replaces it when ready. The
 // six-tile group of the right part is the same in both, and its table is
-// shared.
+// shared. A program built with the strong tables packed inside it unpacks
+// them on first use instead, in a fraction of a second, and builds the
+// quick ones only if that fails.
 //
 // The tables are built in memory and then only read, by any number of
 // threads. One object builds once: a second caller waits for the first
@@ -61,6 +63,13 @@ constexpr TileIndex tile_index()
 template <class Split>
 inline constexpr TileIndex kTileIndex = tile_index<Split>();
 
+// The strong split's seven- and six-tile tables as pack_tables packs them;
+// none when data is null.
+struct PackedStrongTables {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+
 class PatternDatabase {
 public:
     enum class Status { Ready, Stopped, NoMemory };
@@ -80,23 +89,30 @@ public:
         Table table[kGroups];
     };
 
+    using Packed = PackedStrongTables;
+
     // memory_limit caps the bytes the quick build may hold at once,
-    // strong_memory_limit those of the strong build; a build that would need
-    // more fails with Status::NoMemory, as it does when the system refuses
-    // the memory. The defaults are the ones every real caller uses.
+    // strong_memory_limit those of the strong build (or unpacking); a build
+    // that would need more fails with Status::NoMemory, as it does when the
+    // system refuses the memory. The defaults are the ones every real caller
+    // uses.
     explicit PatternDatabase(std::size_t memory_limit = kDefaultMemoryLimit,
-                             std::size_t strong_memory_limit = kStrongMemoryLimit);
+                             std::size_t strong_memory_limit = kStrongMemoryLimit, Packed packed = {});
     ~PatternDatabase();  // ends a strong build under way first
     PatternDatabase(const PatternDatabase&) = delete;
     PatternDatabase& operator=(const PatternDatabase&) = delete;
 
-    // The one set the game and the tools share.
+    // The one set the game and the tools share: with the strong tables
+    // packed into the program when it was built so.
     static PatternDatabase& shared();
+    // The tables packed into the program, if any.
+    static Packed packed_into_program();
 
     static constexpr std::size_t kDefaultMemoryLimit = 128u << 20;
     static constexpr std::size_t kStrongMemoryLimit = 240u << 20;
 
-    // Builds the quick tables unless they are built already. Returns Stopped
+    // Builds the quick tables unless they are built already (or unpacks the
+    // strong ones, when given packed tables that unpack). Returns Stopped
     // when stop or closing was set before the tables were ready (a later
     // call builds again), NoMemory when the memory could not be had. Uses a
     // second thread for the build. Thread-safe.
@@ -170,9 +186,19 @@ public:
     double strong_build_ms() const { return strong_ms_; }
     // How many times the quick build has run to its end (tests: built once).
     int builds_completed() const { return builds_completed_.load(); }
+    // The strong tables came from the packed ones; the packed ones were
+    // refused (not these tables, cut short or altered).
+    bool unpacked() const { return unpacked_.load(); }
+    bool packed_refused() const { return packed_refused_.load(); }
 
 private:
     Status build(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
+    // Publishes the strong tables unpacked from packed_: Ready. Stopped when
+    // the flags were set first. NoMemory when they could not be had, for
+    // want of memory (strong_failed()) or because the data were refused
+    // (packed_refused()): the quick build follows, and packed_ is not tried
+    // again.
+    Status unpack(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
     Status build_strong(const std::atomic<bool>& stop, const std::atomic<bool>& closing, int threads);
     // build_strong by a caller that has set strong_building_; clears it and
     // remembers a build that could not have its memory.
@@ -181,6 +207,9 @@ private:
 
     const std::size_t memory_limit_;
     const std::size_t strong_memory_limit_;
+    const Packed packed_;
+    std::atomic<bool> unpacked_{false};
+    std::atomic<bool> packed_refused_{false};
     std::shared_ptr<const Tables> quick_;   // until the strong ones replace them
     std::shared_ptr<const Tables> current_;  // under mutex_
     std::size_t build_peak_bytes_ = 0;

@@ -575,6 +575,27 @@ TEST(StrongTablesTest, ABoardEightySlidesAwayIsSolved)
     EXPECT_EQ(replay(b, r), kGoal);
 }
 
+// The tables packed into the program (when it was built so) unpack to the
+// ones built here, ready at once, with nothing built but the two-tile one.
+TEST(StrongTablesTest, ThePackedTablesAreTheBuiltOnes)
+{
+    const PatternDatabase::Packed packed = PatternDatabase::packed_into_program();
+    if (!packed.data) GTEST_SKIP() << "built without packed tables";
+    ASSERT_EQ(strengthened().ensure_strong(kNo, kNo), PatternDatabase::Status::Ready);
+    PatternDatabase unpacked(PatternDatabase::kDefaultMemoryLimit, PatternDatabase::kStrongMemoryLimit, packed);
+    ASSERT_EQ(unpacked.ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    EXPECT_TRUE(unpacked.unpacked());
+    EXPECT_TRUE(unpacked.strong());
+    EXPECT_EQ(unpacked.builds_completed(), 0);
+    EXPECT_LE(unpacked.bytes_held(), 64u << 20);
+    const auto built = strengthened().tables();
+    const auto got = unpacked.tables();
+    for (int g = 0; g < PatternDatabase::kGroups; ++g)
+        EXPECT_EQ(std::memcmp(got->table[g].get(), built->table[g].get(),
+                              PatternDatabase::table_size(StrongSplit::kSize[g])), 0)
+            << "group " << g;
+}
+
 // A stop ends the strong build, and a search waiting for a background build;
 // the tables stay quick, and tables dropped while building in the
 // background end that build first.

@@ -421,6 +421,11 @@ int main(int argc, char** argv)
             m.key("Escape");
             m.key("Escape");
             m.focus_main();
+            // The Escapes may have gone to another window, leaving a hint
+            // pending; its answer slides a tile whenever it comes. The board
+            // is read before the key and after it, and compared only when
+            // nothing moved it in between.
+            const gux::State before = game.state(2000);
             m.key("ctrl+c");
             usleep(200 * 1000);
             const gux::State now = game.state(2000);
@@ -436,6 +441,7 @@ int main(int argc, char** argv)
             ++m.checks;
             ++copy_checks;
             if (!now.ok || now.mode() != 3) continue;  // a box or a run came in between
+            if (!before.ok || before.board() != now.board() || before.f.at("moves") != now.f.at("moves")) continue;
             if (copied != now.board()) return fail("copied board '" + text + "' is not the board: " + now.text);
         }
     }
