@@ -9,7 +9,8 @@
 //           most the build held, the process's peak resident size; the time
 //           to find the sequences each variant skips; the first hard board
 //           solved as a game does it, from the quick tables alone (the
-//           strong ones built beside the search)
+//           strong ones built beside the search) and from the strong tables
+//           packed into the program
 //   random  uniformly random solvable boards from a fixed seed, the shortest
 //           solver beside the classic phases
 //   korf    Korf's 100 boards (bench/korf100.txt), every variant: total and
@@ -379,6 +380,20 @@ int main(int argc, char** argv)
         const Run r = solve(cold, OptimalSolver::Settings{}, first);
         std::printf("  the first hard board from the quick tables alone: %.1f s, %d slides, strong tables %s\n",
                     r.ms / 1e3, r.length, cold.strong() ? "built on the way" : "not used");
+        // As a program built with the strong tables packed in meets it: the
+        // unpacking is part of the first search.
+        const PatternDatabase::Packed packed = PatternDatabase::packed_into_program();
+        if (packed.data) {
+            PatternDatabase unpacked(PatternDatabase::kDefaultMemoryLimit, PatternDatabase::kStrongMemoryLimit,
+                                     packed);
+            const Run u = solve(unpacked, OptimalSolver::Settings{}, first);
+            std::printf("  strong 7-6-2 unpacked from the program's %.1f MB in %.0f ms (held %.1f MB, at most "
+                        "%.1f MB while unpacking); the first hard board with them: %.1f s, %d slides\n",
+                        packed.size / 1048576.0, unpacked.build_ms(), unpacked.bytes_held() / 1048576.0,
+                        unpacked.build_peak_bytes() / 1048576.0, u.ms / 1e3, u.length);
+        } else {
+            std::printf("  no strong tables packed into this build\n");
+        }
     }
     if (wanted("random")) random_section(quick, boards, seed);
     if (wanted("korf")) korf_section(dbs);

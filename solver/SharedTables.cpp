@@ -2,6 +2,8 @@
 // packed in links them here, between two symbols its assembler file sets.
 #include "solver/PatternDatabase.h"
 
+#include <cstdlib>
+
 #ifdef KORVANE_PACKED_TABLES
 extern "C" const unsigned char korvane_packed_tables_begin[];
 extern "C" const unsigned char korvane_packed_tables_end[];
@@ -19,6 +21,9 @@ PatternDatabase::Packed PatternDatabase::packed_into_program()
 
 PatternDatabase& PatternDatabase::shared()
 {
-    static PatternDatabase db(kDefaultMemoryLimit, kStrongMemoryLimit, packed_into_program());
+    // The game's tests set KORVANE_TEST_BUILD_TABLES to time its ways out
+    // while the tables are built, as in a program without packed ones.
+    static PatternDatabase db(kDefaultMemoryLimit, kStrongMemoryLimit,
+                              std::getenv("KORVANE_TEST_BUILD_TABLES") ? Packed{} : packed_into_program());
     return db;
 }

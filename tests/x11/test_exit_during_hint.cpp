@@ -1,8 +1,9 @@
 // The real game asked to end while a hint searches an eighty-move board (a
 // minute's search): Exit (Ctrl+X), the close box (through openbox, Alt+F4)
-// and SIGINT, half a second into the search and, for Exit and SIGINT, three
-// seconds in, when the search has had the strong tables' build started and
-// waits for it. Each must end with status 0 at once. Prints the time each
+// and SIGINT, half a second into the search on the tables packed into the
+// game and, for Exit and SIGINT, three seconds in on tables built as in a
+// game without packed ones, when the search has had the strong tables'
+// build started and waits for it. Each must end with status 0 at once. Prints the time each
 // took; the bound checked is a generous one against a hang (the goal is
 // 0.3 s).
 #include <csignal>
@@ -50,6 +51,10 @@ int main()
     for (const auto& c : cases) {
         const int way = c.way;
         gux::Game game(KORVANE_GAME, x.display());
+        if (c.after_ms >= 3000)
+            setenv("KORVANE_TEST_BUILD_TABLES", "1", 1);
+        else
+            unsetenv("KORVANE_TEST_BUILD_TABLES");
         auto fail = [&](const std::string& why) {
             std::printf("FAIL %s: %s\n", ways[way], why.c_str());
             ++failures;
