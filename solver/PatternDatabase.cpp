@@ -1,7 +1,6 @@
 #include "solver/PatternDatabase.h"
 
 #include "platform/ThreadStart.h"
-#include "solver/PackedTables.h"
 
 #include <sys/mman.h>
 
@@ -478,11 +477,10 @@ void PatternDatabase::publish(std::shared_ptr<const Tables> t)
     if (t->strong) {
         quick_.reset();
         strong_.store(true, std::memory_order_release);
-        ready_.store(true, std::memory_order_release);  // when unpacked, no quick tables came first
     } else {
         quick_ = t;
-        ready_.store(true, std::memory_order_release);
     }
+    ready_.store(true, std::memory_order_release);  // unpacked strong tables come with no quick ones first
 }
 
 PatternDatabase::Status PatternDatabase::ensure(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
@@ -569,7 +567,6 @@ PatternDatabase::Status PatternDatabase::unpack(const std::atomic<bool>& stop, c
 {
     const auto t0 = std::chrono::steady_clock::now();
     using S = StrongSplit;
-    static_assert(S::kSize[0] == 7 && S::kSize[1] == 6, "the packed tables are the strong split's two large ones");
     Budget budget(strong_memory_limit_);
     std::atomic<bool> failed{false};
     const StopFlags flags{stop, closing, failed};
@@ -579,7 +576,7 @@ PatternDatabase::Status PatternDatabase::unpack(const std::atomic<bool>& stop, c
         std::unique_ptr<uint8_t[], FreeBlock> blocks[kGroups];
         for (int g = 0; g < kGroups; ++g) blocks[g] = budget.allocate<uint8_t>(table_size(S::kSize[g]));
         uint8_t* const out[2] = {blocks[0].get(), blocks[1].get()};
-        switch (unpack_tables(packed_.data, packed_.size, {{S::kTiles[0], 7}, {S::kTiles[1], 6}}, out, stop, closing)) {
+        switch (unpack_tables(packed_.data, packed_.size, packed_groups(), out, stop, closing)) {
         case Unpacked::Done: break;
         case Unpacked::Stopped: return Status::Stopped;
         case Unpacked::Refused: packed_refused_ = true; return Status::NoMemory;
@@ -595,6 +592,12 @@ PatternDatabase::Status PatternDatabase::unpack(const std::atomic<bool>& stop, c
     unpacked_ = true;
     publish(set);
     return Status::Ready;
+}
+
+std::vector<PackedGroup> PatternDatabase::packed_groups()
+{
+    using S = StrongSplit;
+    return {{S::kTiles[0], S::kSize[0]}, {S::kTiles[1], S::kSize[1]}};
 }
 
 void PatternDatabase::strengthen(int threads)

@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "solver/BitCount.h"
+#include "solver/PackedTables.h"
 
 // The splits: each group's size and tiles. The quick one takes the left two
 // columns of the lower three rows, their right part, and the top row; the
@@ -107,6 +108,8 @@ public:
     static PatternDatabase& shared();
     // The tables packed into the program, if any.
     static Packed packed_into_program();
+    // The groups whose tables are packed, in their order.
+    static std::vector<PackedGroup> packed_groups();
 
     static constexpr std::size_t kDefaultMemoryLimit = 128u << 20;
     static constexpr std::size_t kStrongMemoryLimit = 240u << 20;

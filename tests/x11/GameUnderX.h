@@ -173,6 +173,9 @@ public:
         : binary_(binary), display_(display), args_(std::move(args))
     {
     }
+    // The game started next builds its pattern tables as a game without
+    // packed ones does (slow enough for a way out to be timed during it).
+    void build_tables_at_run_time(bool on) { build_tables_ = on; }
     ~Game()
     {
         if (pid_ > 0 && !ended_) {
@@ -191,6 +194,7 @@ public:
             setenv("DISPLAY", display_.c_str(), 1);
             setenv("KORVANE_TEST_STATE", "1", 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (build_tables_) setenv("KORVANE_TEST_BUILD_TABLES", "1", 1);
             dup2(fds[1], 1);
             close(fds[0]);
             std::vector<char*> argv{const_cast<char*>(binary_.c_str())};
@@ -322,6 +326,7 @@ public:
 private:
     std::string binary_, display_, window_;
     std::vector<std::string> args_;
+    bool build_tables_ = false;
     pid_t pid_ = -1;
     int out_ = -1;
     bool ended_ = false;

@@ -51,10 +51,7 @@ int main()
     for (const auto& c : cases) {
         const int way = c.way;
         gux::Game game(KORVANE_GAME, x.display());
-        if (c.after_ms >= 3000)
-            setenv("KORVANE_TEST_BUILD_TABLES", "1", 1);
-        else
-            unsetenv("KORVANE_TEST_BUILD_TABLES");
+        game.build_tables_at_run_time(c.after_ms >= 3000);
         auto fail = [&](const std::string& why) {
             std::printf("FAIL %s: %s\n", ways[way], why.c_str());
             ++failures;

@@ -126,10 +126,7 @@ int main(int argc, char** argv)
             gux::Game game(KORVANE_GAME, x.display());
             // The first table build: as in a game without packed tables,
             // whose unpacking is over too soon to be caught.
-            if (where == Where::Build)
-                setenv("KORVANE_TEST_BUILD_TABLES", "1", 1);
-            else
-                unsetenv("KORVANE_TEST_BUILD_TABLES");
+            game.build_tables_at_run_time(where == Where::Build);
             auto fail = [&](const std::string& why) {
                 std::printf("FAIL %s, %s: %s\n", where_name(where), way_name(way), why.c_str());
                 ++failures;

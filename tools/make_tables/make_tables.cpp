@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     }
     const auto t1 = std::chrono::steady_clock::now();
     const std::vector<unsigned char> packed =
-        pack_tables({{S::kTiles[0], S::kSize[0]}, {S::kTiles[1], S::kSize[1]}}, {seven.get(), six.get()}, level);
+        pack_tables(PatternDatabase::packed_groups(), {seven.get(), six.get()}, level);
     const auto t2 = std::chrono::steady_clock::now();
 
     const std::string out = argv[1];
