@@ -87,6 +87,31 @@ public:
         return std::unique_ptr<T[], PatternDatabase::FreeBlock>(static_cast<T*>(block));
     }
     void release(std::size_t bytes) { used_ -= bytes; }
+
+    // A block held only for a while: given back to the budget, and freed,
+    // when it goes out of scope.
+    template <typename T>
+    class Scratch {
+    public:
+        Scratch(Budget& budget, std::size_t count)
+            : budget_(budget), bytes_(rounded(count * sizeof(T))), block_(budget.allocate<T>(count))
+        {
+        }
+        ~Scratch()
+        {
+            block_.reset();
+            budget_.release(bytes_);
+        }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        T* get() const { return block_.get(); }
+        T& operator[](std::size_t i) const { return block_[i]; }
+
+    private:
+        Budget& budget_;
+        const std::size_t bytes_;
+        std::unique_ptr<T[], PatternDatabase::FreeBlock> block_;
+    };
     std::size_t peak() const { return peak_.load(); }
 
 private:
@@ -269,12 +294,7 @@ bool build_table(const int* tiles, uint8_t* table, Budget& budget, const StopFla
     constexpr int k = K;
     const Regions& regions = Regions::get();
     const uint32_t size = PatternDatabase::table_size(k);
-    std::unique_ptr<uint16_t[], PatternDatabase::FreeBlock> state = budget.allocate<uint16_t>(size);
-    struct Release {
-        Budget& b;
-        std::size_t bytes;
-        ~Release() { b.release(bytes); }
-    } release{budget, Budget::rounded(size * sizeof(uint16_t))};
+    const Budget::Scratch<uint16_t> state(budget, size);
 
     if (!fill(table, kUnset, size, flags) || !fill(state.get(), 0, size * sizeof(uint16_t), flags)) return false;
 
@@ -404,12 +424,7 @@ bool build_halved_in(int k, const int* tiles, uint8_t* out, Budget& budget, cons
         return true;
     }
     const std::size_t size = PatternDatabase::table_size(k);
-    std::unique_ptr<uint8_t[], PatternDatabase::FreeBlock> whole = budget.allocate<uint8_t>(size);
-    struct Release {
-        Budget& b;
-        std::size_t bytes;
-        ~Release() { b.release(bytes); }
-    } release{budget, Budget::rounded(size)};
+    const Budget::Scratch<uint8_t> whole(budget, size);
     if (!build_group_in(k, tiles, whole.get(), budget, flags, threads)) return false;
     PatternDatabase::halve(whole.get(), tiles, k, out);
     return true;
@@ -436,6 +451,23 @@ PatternDatabase::Table as_table(std::unique_ptr<uint8_t[], PatternDatabase::Free
     return PatternDatabase::Table(block.release(), PatternDatabase::FreeBlock());
 }
 
+// A table of bytes bytes built apart from any set by build(table, budget,
+// flags): null when it was stopped or its memory could not be had.
+template <class Build>
+PatternDatabase::Table build_apart(std::size_t bytes, const std::atomic<bool>& stop, const std::atomic<bool>& closing,
+                                   Build build)
+{
+    Budget budget(PatternDatabase::kStrongMemoryLimit);
+    std::atomic<bool> failed{false};
+    try {
+        auto block = budget.allocate<uint8_t>(bytes);
+        if (!build(block.get(), budget, StopFlags{stop, closing, failed})) return nullptr;
+        return as_table(std::move(block));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 PatternDatabase::PatternDatabase(std::size_t memory_limit, std::size_t strong_memory_limit, Packed packed)
@@ -457,32 +489,18 @@ PatternDatabase::~PatternDatabase()
 PatternDatabase::Table PatternDatabase::build_group(const int* tiles, int k, int threads,
                                                     const std::atomic<bool>& stop, const std::atomic<bool>& closing)
 {
-    Budget budget(kStrongMemoryLimit);
-    std::atomic<bool> failed{false};
-    try {
-        auto block = budget.allocate<uint8_t>(table_size(k));
-        if (!build_group_in(k, tiles, block.get(), budget, StopFlags{stop, closing, failed}, std::max(1, threads)))
-            return nullptr;
-        return as_table(std::move(block));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return build_apart(table_size(k), stop, closing, [&](uint8_t* table, Budget& budget, const StopFlags& flags) {
+        return build_group_in(k, tiles, table, budget, flags, std::max(1, threads));
+    });
 }
 
 PatternDatabase::Table PatternDatabase::build_halved_group(const int* tiles, int k, int threads,
                                                            const std::atomic<bool>& stop,
                                                            const std::atomic<bool>& closing)
 {
-    Budget budget(kStrongMemoryLimit);
-    std::atomic<bool> failed{false};
-    try {
-        auto block = budget.allocate<uint8_t>(halved_size(k));
-        if (!build_halved_in(k, tiles, block.get(), budget, StopFlags{stop, closing, failed}, std::max(1, threads)))
-            return nullptr;
-        return as_table(std::move(block));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return build_apart(halved_size(k), stop, closing, [&](uint8_t* table, Budget& budget, const StopFlags& flags) {
+        return build_halved_in(k, tiles, table, budget, flags, std::max(1, threads));
+    });
 }
 
 void PatternDatabase::halve(const uint8_t* table, const int* tiles, int k, uint8_t* out)
@@ -648,7 +666,8 @@ PatternDatabase::Status PatternDatabase::unpack(const std::atomic<bool>& stop, c
 std::vector<PackedGroup> PatternDatabase::packed_groups()
 {
     using S = StrongSplit;
-    return {{S::kTiles[0], S::kSize[0], halved_size(S::kSize[0])}, {S::kTiles[1], S::kSize[1], halved_size(S::kSize[1])}};
+    return {{S::kTiles[0], S::kSize[0], halved_size(S::kSize[0])},
+            {S::kTiles[1], S::kSize[1], halved_size(S::kSize[1])}};
 }
 
 void PatternDatabase::strengthen(int threads)
@@ -703,8 +722,7 @@ PatternDatabase::Status PatternDatabase::build_strong(const std::atomic<bool>& s
                                                       const std::atomic<bool>& closing, int threads)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    std::shared_ptr<const Tables> quick = tables();
-    if (!quick) return Status::Stopped;
+    if (!tables()) return Status::Stopped;  // the quick ones first
     using S = StrongSplit;
     Budget budget(strong_memory_limit_);
     std::atomic<bool> failed{false};

@@ -608,7 +608,7 @@ TEST(StrongTablesTest, TheLongestSkipsKeepTheLengths)
 }
 
 // The tables packed into the program (when it was built so) unpack to the
-// ones built here, ready at once, with nothing built but the two-tile one.
+// ones built here, ready at once, with nothing built but the one-tile one.
 TEST(StrongTablesTest, ThePackedTablesAreTheBuiltOnes)
 {
     const PatternDatabase::Packed packed = PatternDatabase::packed_into_program();
