@@ -1,47 +1,85 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test:
-#   1. the normal build: logic tests, widget tests (offscreen) and tool tests;
-#   2. the logic tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the threaded tests under ThreadSanitizer;
-# and in 1 to 3 the real game under Xvfb (label x11: signals, the seeded
-# monkey run), skipped where Xvfb is missing. In 1 the Debian package is made
-# and checked too (label package), skipped without dpkg-deb and lintian.
+#   1. the normal build: logic tests, widget tests (offscreen), tool tests,
+#      the strong tables' tests, the Debian package (label package, skipped
+#      without dpkg-deb and lintian) and the real game under Xvfb (label
+#      x11: signals, the seeded monkey run; skipped where Xvfb is missing);
+#   2. the logic tests and the game under AddressSanitizer and
+#      UndefinedBehaviorSanitizer;
+#   3. the threaded tests and the game under ThreadSanitizer.
+# The sanitizer builds build only what their labels run, and link the strong
+# tables that the normal build packed.
+#
+#   tools/test.sh --quick
+# builds the normal build incrementally and runs only the tests that need no
+# display server, no package tools and no strong tables: the loop to run
+# after each change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *) echo "usage: tools/test.sh [--quick]" >&2; exit 2 ;;
+esac
 
 tools/setup.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
+# Objects compiled in another clone of the tree are taken from ccache's cache.
+export CCACHE_BASEDIR="$root"
+# Nothing a test starts writes to the real home: the tests that keep data
+# give each game a folder of its own, and this catches any other.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 
-echo "== build and test"
+started=$SECONDS
+stage() { echo "== $* ($((SECONDS - started)) s)"; }
+
+stage "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs"
 
-echo "== logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=address,undefined \
-  -DKORVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan -j "$jobs" -L logic
+if [ "$quick" -eq 1 ]; then
+  stage "quick tests"
+  ctest --test-dir build -j "$jobs" -LE 'x11|package|strong'
+  stage "quick tests passed"
+  exit 0
+fi
+
+stage "test"
+ctest --test-dir build -j "$jobs"
+packed="$root/build/packed/strong-tables.zst"
+
+sanitizer_build() {  # DIR SANITIZERS LABEL...
+  local dir=$1 sanitize=$2
+  shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$sanitize" \
+    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" >/dev/null
+  local targets=()
+  for label in "$@"; do targets+=("tests-$label"); done
+  cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+}
+
+stage "logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer"
+sanitizer_build build-asan address,undefined logic x11
+# The game's leaks inside Qt, fontconfig and the X libraries are left out.
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan -L x11
+  ctest --test-dir build-asan -j "$jobs" -L 'logic|x11'
 
-if ctest --test-dir build -N -L threads 2>/dev/null | grep -q "Total Tests: [1-9]"; then
-  echo "== threaded tests under ThreadSanitizer"
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=thread \
-    -DKORVANE_BUILD_BENCH=OFF >/dev/null
-  cmake --build build-tsan -j "$jobs"
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" \
-    ctest --test-dir build-tsan -j "$jobs" -L threads
-  # The whole game: Qt, glib and the X libraries are not built with the
-  # sanitizer, so what they do through its interceptors (their own locks and
-  # memory) is left out; every access of the game's own code is still seen.
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$root/tests/tsan.supp" \
-    ctest --test-dir build-tsan -L x11
-fi
-echo "all tests passed"
+stage "threaded tests and the game under ThreadSanitizer"
+sanitizer_build build-tsan thread threads x11
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" \
+  ctest --test-dir build-tsan -j "$jobs" -L threads
+# The whole game: Qt, glib and the X libraries are not built with the
+# sanitizer, so what they do through its interceptors (their own locks and
+# memory) is left out; every access of the game's own code is still seen.
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$root/tests/tsan.supp" \
+  ctest --test-dir build-tsan -j "$jobs" -L x11
+stage "all tests passed"

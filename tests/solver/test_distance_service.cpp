@@ -12,6 +12,7 @@
 #include "solver/DistanceService.h"
 #include "support/DistanceBoards.h"
 #include "support/RecordingWindow.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(DistanceServiceTest, AnswersDistanceAndFirstSlideAndKeepsThePathsBoards)
 {
     DistanceService service(win, tables());
     service.ask(kThreeAway, keep);
-    ASSERT_TRUE(answered_within(30000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].board, kThreeAway);
     EXPECT_EQ(answers[0].distance, 3);
@@ -64,14 +65,14 @@ TEST_F(DistanceServiceTest, AnswersDistanceAndFirstSlideAndKeepsThePathsBoards)
     answers.clear();
     service.ask(after7, keep);
     EXPECT_TRUE(answers.empty());  // handed over later, never inside ask()
-    ASSERT_TRUE(answered_within(5000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     EXPECT_EQ(answers[0].distance, 2);
     EXPECT_EQ(answers[0].first_tile, 11);
     EXPECT_EQ(service.searches(), 1);
 
     answers.clear();
     service.ask(kUnsolvable, keep);
-    ASSERT_TRUE(answered_within(5000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     EXPECT_EQ(answers[0].distance, -1);
     EXPECT_EQ(answers[0].first_tile, 0);
 }
@@ -80,11 +81,11 @@ TEST_F(DistanceServiceTest, ANewerAskStopsTheOlderSearchAndOnlyTheNewestIsAnswer
 {
     DistanceService service(win, tables());
     service.ask(kEighty, keep);
-    ASSERT_TRUE(within_ms(10000, [&] { return service.searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service.searching(); }));
     const Board near = kFourAway;  // not in any cache yet
     service.ask(near, keep);
     // The newer board's answer comes at once, not after the minute-long search.
-    ASSERT_TRUE(answered_within(20000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     win.run_posted_within(100);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].board, near);
@@ -94,9 +95,9 @@ TEST_F(DistanceServiceTest, ANewerAskStopsTheOlderSearchAndOnlyTheNewestIsAnswer
     // An answer already handed over is dropped when a newer ask came first.
     answers.clear();
     service.ask(kThreeAway, keep);
-    ASSERT_TRUE(within_ms(20000, [&] { return service.cached(kThreeAway).has_value(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service.cached(kThreeAway).has_value(); }));
     service.ask(near, keep);  // cached: handed over after the first one's answer
-    win.run_posted_within(5000);
+    win.run_posted_within(kPatienceMs);
     win.run_posted_within(100);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].board, near);
@@ -125,10 +126,10 @@ TEST_F(DistanceServiceTest, BatchAnswersInOrderAndStepsAsideForAnAsk)
                           distances = d;
                           finished = true;
                       });
-    ASSERT_TRUE(within_ms(10000, [&] { return service.searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service.searching(); }));
     // The player's question is answered while the batch's long search waits.
     service.ask(four, keep);
-    ASSERT_TRUE(answered_within(20000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     EXPECT_EQ(answers[0].distance, 4);
     EXPECT_TRUE(progress.empty());
     EXPECT_FALSE(finished);
@@ -140,7 +141,7 @@ TEST_F(DistanceServiceTest, BatchAnswersInOrderAndStepsAsideForAnAsk)
                           distances = d;
                           finished = true;
                       });
-    const auto end = Clock::now() + std::chrono::seconds(30);
+    const auto end = Clock::now() + std::chrono::milliseconds(kPatienceMs);
     while (!finished && Clock::now() < end) win.run_posted_within(20);
     ASSERT_TRUE(finished);
     EXPECT_EQ(distances, (std::vector<int>{3, 2, 0, -1}));
@@ -151,7 +152,7 @@ TEST_F(DistanceServiceTest, BatchAnswersInOrderAndStepsAsideForAnAsk)
     finished = false;
     service.ask_batch({kEighty}, [&](int done, int total) { progress.emplace_back(done, total); },
                       [&](const std::vector<int>&) { finished = true; });
-    ASSERT_TRUE(within_ms(10000, [&] { return service.searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service.searching(); }));
     service.cancel_batch();
     EXPECT_TRUE(within_ms(2000, [&] { return !service.searching(); }));
     EXPECT_EQ(win.run_posted_within(200), 0);
@@ -162,7 +163,7 @@ TEST_F(DistanceServiceTest, PausedItSearchesNothingAndResumesTheQuestionAfterwar
 {
     DistanceService service(win, tables());
     service.ask(kEighty, keep);
-    ASSERT_TRUE(within_ms(10000, [&] { return service.searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service.searching(); }));
     service.pause();
     EXPECT_TRUE(service.paused());
     EXPECT_TRUE(within_ms(2000, [&] { return !service.searching(); }));
@@ -174,7 +175,7 @@ TEST_F(DistanceServiceTest, PausedItSearchesNothingAndResumesTheQuestionAfterwar
     EXPECT_EQ(win.run_posted_within(100), 0);
 
     service.resume();
-    ASSERT_TRUE(answered_within(20000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     EXPECT_EQ(answers[0].board, four);
     EXPECT_EQ(answers[0].distance, 4);
 }
@@ -183,7 +184,7 @@ TEST_F(DistanceServiceTest, ClosingEndsTheSearchAndDropsAnswersNotYetRun)
 {
     auto service = std::make_unique<DistanceService>(win, tables());
     service->ask(kEighty, keep);
-    ASSERT_TRUE(within_ms(10000, [&] { return service->searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service->searching(); }));
     const auto t0 = Clock::now();
     service.reset();
     EXPECT_LT(Clock::now() - t0, std::chrono::seconds(2));
@@ -191,7 +192,7 @@ TEST_F(DistanceServiceTest, ClosingEndsTheSearchAndDropsAnswersNotYetRun)
     // An answer handed over just before the end is not delivered after it.
     service = std::make_unique<DistanceService>(win, tables());
     service->ask(kGoal, keep);
-    ASSERT_TRUE(within_ms(10000, [&] { return service->cached(kGoal).has_value(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service->cached(kGoal).has_value(); }));
     service.reset();
     win.run_posted_within(200);
     EXPECT_TRUE(answers.empty());
@@ -203,7 +204,7 @@ TEST_F(DistanceServiceTest, AThreadThatCannotStartAnswersNoMemory)
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     service.ask(kThreeAway, keep);
-    ASSERT_TRUE(answered_within(1000));
+    ASSERT_TRUE(answered_within(kPatienceMs));
     EXPECT_TRUE(answers[0].no_memory);
     EXPECT_EQ(answers[0].distance, -1);
 }

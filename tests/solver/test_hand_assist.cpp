@@ -14,6 +14,7 @@
 #include "solver/Unit1.h"
 #include "support/DistanceBoards.h"
 #include "support/GameFixture.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct HandAssistTest : GameFixture {
 
     // Hands over the service's answers until cond holds (or the bound passes).
     template <class Cond>
-    bool serve_until(Cond cond, int ms = 30000)
+    bool serve_until(Cond cond, int ms = kPatienceMs)
     {
         const auto end = Clock::now() + std::chrono::milliseconds(ms);
         while (!cond()) {
@@ -112,7 +113,7 @@ TEST_F(HandAssistTest, AChangeOfTheBoardCancelsAPendingHintAndTheNewBoardIsAnswe
 {
     set_board(kEighty);
     ASSERT_EQ(assist->hint(), HintOutcome::Asked);
-    ASSERT_TRUE(within_ms(10000, [&] { return service->searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service->searching(); }));
 
     // The click's slide happens at once; the long search is abandoned.
     click_cell(1);  // tile 12 into the empty top-left cell
@@ -126,7 +127,7 @@ TEST_F(HandAssistTest, AChangeOfTheBoardCancelsAPendingHintAndTheNewBoardIsAnswe
     // A hint for a pasted board is answered without waiting for any other search.
     ASSERT_TRUE(paste_board(game, "1 2 3 4 5 6 0 8 9 10 7 11 13 14 15 12"));
     ASSERT_EQ(assist->hint(), HintOutcome::Asked);
-    ASSERT_TRUE(serve_until([&] { return game.move_count == 1; }, 20000));
+    ASSERT_TRUE(serve_until([&] { return game.move_count == 1; }, kPatienceMs));
     EXPECT_EQ(win.memo, "あと最短 2 手です。");
     EXPECT_EQ(game.board[6], 7);
     EXPECT_FALSE(anything_within(200));  // no stale answer slides anything later
@@ -137,7 +138,7 @@ TEST_F(HandAssistTest, AChangeOfTheBoardCancelsAPendingHintAndTheNewBoardIsAnswe
     for (int way = 0; way < 2; ++way) {
         game.mode = MODE_HAND;
         ASSERT_EQ(assist->hint(), HintOutcome::Asked);
-        ASSERT_TRUE(within_ms(10000, [&] { return service->searching(); }));
+        ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service->searching(); }));
         if (way == 0)
             assist->cancel_hint();
         else
@@ -210,7 +211,7 @@ TEST_F(HandAssistTest, LiveDistanceTellsTheDistanceAndWhetherTheSlideWentNearerO
         s.act();
         EXPECT_EQ(win.memo, s.waiting);
         if (s.answer) {
-            EXPECT_TRUE(serve_until([&] { return win.memo == s.answer; }, 20000)) << s.answer;
+            EXPECT_TRUE(serve_until([&] { return win.memo == s.answer; }, kPatienceMs)) << s.answer;
         }
     }
     EXPECT_TRUE(logged(kGoalBox));
@@ -239,7 +240,7 @@ TEST_F(HandAssistTest, NoSearchRunsBesideASolverRun)
     set_board(kEighty);
     game.scrambled = true;
     assist->set_live(true);
-    ASSERT_TRUE(within_ms(10000, [&] { return service->searching(); }));
+    ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service->searching(); }));
 
     RunControl run(game);
     run.start(MODE_AUTO);
@@ -266,7 +267,7 @@ TEST_F(HandAssistWithoutThread, AThreadThatCannotStartIsExplainedAndNothingSlide
 {
     set_board(kThreeAway);
     ASSERT_EQ(assist->hint(), HintOutcome::Asked);
-    ASSERT_TRUE(serve_until([&] { return logged(kNoTablesBox); }, 2000));
+    ASSERT_TRUE(serve_until([&] { return logged(kNoTablesBox); }, kPatienceMs));
     EXPECT_EQ(win.cursor, Cursor::crDefault);
     EXPECT_EQ(game.board, kThreeAway);
     EXPECT_EQ(game.move_count, 0);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/Patience.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ std::string started_game_says(const std::vector<std::string>& args, const std::s
     close(err[1]);
     std::string text;
     const auto t0 = std::chrono::steady_clock::now();
-    while (text.find(want) == std::string::npos && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(20)) {
+    while (text.find(want) == std::string::npos && std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(kPatienceMs)) {
         pollfd p{err[0], POLLIN, 0};
         if (poll(&p, 1, 100) <= 0) continue;
         char buf[512];

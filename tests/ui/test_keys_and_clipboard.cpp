@@ -16,6 +16,7 @@
 #include "core/Arrangement.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/Patience.h"
 
 Q_DECLARE_METATYPE(Board)
 
@@ -250,7 +251,7 @@ private slots:
         act("Mauto")->trigger();
         QVERIFY(!act("Mundo")->isEnabled());
         QVERIFY(!act("Mpaste")->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(w->game.mode.load(), int(MODE_HAND), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->game.mode.load(), int(MODE_HAND), kPatienceMs);
         QVERIFY(!act("Mundo")->isEnabled());
         QVERIFY(act("Mpaste")->isEnabled());
         QVERIFY(w->game.hand_history().empty());

@@ -16,6 +16,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/Patience.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
 
@@ -489,7 +490,7 @@ private slots:
             if (box == "notes closed") other->close();
             process_deferred_deletes();
         }
-        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), kPatienceMs);
     }
 
     void usageNotesWindow()

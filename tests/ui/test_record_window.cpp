@@ -18,6 +18,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/Patience.h"
 #include "ui/RecordWindow.h"
 
 namespace {
@@ -131,7 +132,7 @@ private slots:
 
         // The distances come from the service in the background (its tables
         // are built first): the shortest and the efficiency fill in.
-        QTRY_VERIFY_WITH_TIMEOUT(w->record.entries().back().distances.size() == 6, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->record.entries().back().distances.size() == 6, kPatienceMs);
         QTRY_COMPARE(row(1), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}));
         QCOMPARE(row(0), (QStringList{"2", "1.00", "3", "3", "100.0", "3.00", "戻す"}));
         QVERIFY(!rw->findChild<QProgressBar*>("RecordProgress")->isVisible());

@@ -12,6 +12,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/Patience.h"
 
 class ShortestFormTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(memo(), QString("最短手順を探索しています。"));
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("あと最短 2 手です。"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("あと最短 2 手です。"), kPatienceMs);
         QCOMPARE(w->game.board[6], 7);
         QCOMPARE(w->game.move_count, 1);
         QCOMPARE(panel(0), QString("移動 :1"));
@@ -57,13 +58,13 @@ private slots:
         // Eighty slides from the goal: its search would take a minute or more.
         set_board({0, 12, 9, 13, 15, 11, 10, 14, 3, 7, 2, 5, 4, 8, 6, 1});
         act("Mhint")->trigger();
-        QTRY_VERIFY(w->distances.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(w->distances.searching(), kPatienceMs);
         QTest::mouseClick(button("SB12"), Qt::LeftButton);  // beside the empty cell
         QCOMPARE(w->game.board[0], 12);
         QCOMPARE(w->game.move_count, 1);
         QCOMPARE(memo(), QString("人間が駒を操作するモードです。"));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QTRY_VERIFY(!w->distances.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->distances.searching(), kPatienceMs);
         QTest::qWait(100);
         QCOMPARE(w->game.move_count, 1);
     }
@@ -80,7 +81,7 @@ private slots:
         set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15});
         live->trigger();
         QVERIFY(live->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("最短まであと 1 手"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("最短まであと 1 手"), kPatienceMs);
         BoxAnswerer boxes(QMessageBox::No);  // the goal box
         QTest::mouseClick(button("SB15"), Qt::LeftButton);
         QCOMPARE(memo(), QString("最短まであと 0 手（一手近づきました）"));
@@ -103,7 +104,7 @@ private slots:
             return true;
         };
         act("Mauto")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(w->game.mode == MODE_HAND, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->game.mode == MODE_HAND, kPatienceMs);
         QCOMPARE(shown_at_box, 9);
         QVERIFY(boxes.texts.contains(QString("自動配置に成功しました。\n新たなランダム配置を作ります。")));
     }

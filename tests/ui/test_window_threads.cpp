@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "support/FakePlatform.h"
+#include "support/Patience.h"
 #include "ui/TKorvane.h"
 
 namespace {
@@ -105,7 +106,7 @@ private slots:
             w.synchronize([&] { log.ui("sync 2 memo " + memo->toPlainText()); });
             done = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, kPatienceMs);
         worker.join();
 
         QStringList lines = log.lines();

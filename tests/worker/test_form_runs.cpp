@@ -12,6 +12,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/FormFixture.h"
 #include "support/QuickPlatform.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ private slots:
         QTest::mouseClick(button("SBauto"), Qt::LeftButton);
         QVERIFY(button("SBauto")->isChecked());
         QVERIFY(button("SBdemo")->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(w->game.mode.load(), int(MODE_HAND), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->game.mode.load(), int(MODE_HAND), kPatienceMs);
 
         QCOMPARE(ok.texts, QStringList{kSolvedBox});
         QCOMPARE(ok.titles, QStringList{"Korvane(Ver 1.1)"});
@@ -106,11 +107,11 @@ private slots:
             return box->text() != kStopNotice || w->game.mode == MODE_HAND;
         };
         QTest::mouseClick(button("SBauto"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w->saw(kFound), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->saw(kFound), kPatienceMs);
         QTest::mouseClick(button("SBhand"), Qt::LeftButton);  // STOP
 
-        QTRY_COMPARE_WITH_TIMEOUT(w->game.mode.load(), int(MODE_HAND), 60000);
-        QTRY_COMPARE(ok.texts, QStringList{kStopNotice});
+        QTRY_COMPARE_WITH_TIMEOUT(w->game.mode.load(), int(MODE_HAND), kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ok.texts, QStringList{kStopNotice}, kPatienceMs);
         QCOMPARE(ok.titles, QStringList{"Korvane"});
         QVERIFY(w->solved_at(kStopped));
         QVERIFY(!w->game.stop_req);
@@ -133,7 +134,7 @@ private slots:
         w->MdemoInfClick();
         sys->skip_sleeps = false;
         QTest::mouseClick(button("SBdemo"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w->saw(wait_for), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->saw(wait_for), kPatienceMs);
         QTest::qWait(100);
         QVERIFY(w->game.mode == MODE_DEMO);
 

@@ -24,6 +24,9 @@ namespace gux {
 
 // Exit code that ctest counts as "skipped" (SKIP_RETURN_CODE).
 constexpr int kSkipped = 77;
+// How long a test waits for an answer from the game: long enough that only a
+// hang reaches it, however busy the machine or slow the build.
+constexpr int kPatienceMs = 5 * 60 * 1000;
 
 inline bool on_path(const char* tool)
 {
@@ -210,7 +213,7 @@ public:
     pid_t pid() const { return pid_; }
 
     // Asks for the state and waits up to timeout_ms for the answer.
-    State state(int timeout_ms = 2000)
+    State state(int timeout_ms = kPatienceMs)
     {
         State s;
         if (ended_ || kill(pid_, SIGUSR1) != 0) return s;

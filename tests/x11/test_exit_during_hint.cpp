@@ -57,8 +57,8 @@ int main()
             ++failures;
         };
         gux::State s;
-        if (!game.start() || !game.wait_window(30000) ||
-            !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, 10000, &s)) {
+        if (!game.start() || !game.wait_window(gux::kPatienceMs) ||
+            !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
             fail("no window: " + s.text);
             continue;
         }
@@ -70,14 +70,14 @@ int main()
         to_clipboard(x.display(), kEasy);
         game.xdo({"key", "--clearmodifiers", "ctrl+v"});
         game.xdo({"key", "--clearmodifiers", "ctrl+h"});
-        if (!game.wait_for([](const gux::State& st) { return st.memo() == "あと最短 1 手です。"; }, 120000, &s)) {
+        if (!game.wait_for([](const gux::State& st) { return st.memo() == "あと最短 1 手です。"; }, gux::kPatienceMs, &s)) {
             fail("the first hint never came: " + s.text + (game.alive() ? "" : " (the game ended, status " + std::to_string(game.status()) + ")"));
             continue;
         }
         to_clipboard(x.display(), kEighty);
         game.xdo({"key", "--clearmodifiers", "ctrl+v"});
         game.xdo({"key", "--clearmodifiers", "ctrl+h"});
-        if (!game.wait_for([](const gux::State& st) { return st.memo() == kSearching; }, 10000, &s)) {
+        if (!game.wait_for([](const gux::State& st) { return st.memo() == kSearching; }, gux::kPatienceMs, &s)) {
             fail("no search under way: " + s.text);
             continue;
         }

@@ -44,20 +44,20 @@ int main()
             continue;
         }
         gux::State s;
-        if (!game.wait_window(30000) ||
-            !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, 10000, &s)) {
+        if (!game.wait_window(gux::kPatienceMs) ||
+            !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
             fail("no window: " + s.text);
             continue;
         }
         game.click(gux::kDemoX, gux::kButtonsY);
-        if (!game.wait_for([](const gux::State& st) { return st.mode() == 1 && st.runs() == 1; }, 10000, &s)) {
+        if (!game.wait_for([](const gux::State& st) { return st.mode() == 1 && st.runs() == 1; }, gux::kPatienceMs, &s)) {
             fail("DEMO did not start: " + s.text);
             continue;
         }
         usleep(400 * 1000);  // well inside the run: tiles sliding
         if (c.notice_open) {
             game.click(gux::kHandX, gux::kButtonsY);  // STOP
-            if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "QMessageBox"; }, 5000, &s)) {
+            if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "QMessageBox"; }, gux::kPatienceMs, &s)) {
                 fail("no stop notice: " + s.text);
                 continue;
             }

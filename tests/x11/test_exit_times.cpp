@@ -53,17 +53,17 @@ std::string prepare(gux::Game& g, Where where)
     case Where::AutoShortest:
         option_item(g, 5, 1);  // 解法 > 最短手順
         if (!g.wait_for([](const gux::State& st) { return st.f.at("options").find("solver1") != std::string::npos; },
-                        5000, &s))
+                        gux::kPatienceMs, &s))
             return "the shortest solver was not chosen: " + s.text;
         g.click(gux::kAutoX, gux::kButtonsY);
-        if (!g.wait_for([](const gux::State& st) { return st.mode() == 2 && st.runs() == 1; }, 5000, &s))
+        if (!g.wait_for([](const gux::State& st) { return st.mode() == 2 && st.runs() == 1; }, gux::kPatienceMs, &s))
             return "AUTO did not start: " + s.text;
         if (where == Where::Build) {
             usleep(200 * 1000);
             s = g.state();
             if (s.f.at("tables") != "0") return "the tables were ready already";
         } else {
-            if (!g.wait_for([](const gux::State& st) { return st.f.at("tables") == "1"; }, 120000, &s))
+            if (!g.wait_for([](const gux::State& st) { return st.f.at("tables") == "1"; }, gux::kPatienceMs, &s))
                 return "the tables were never built: " + s.text;
             usleep(300 * 1000);
             if (g.state().runs() != 1) return "the run was over before the way out";
@@ -72,19 +72,19 @@ std::string prepare(gux::Game& g, Where where)
     case Where::DemoClassic:
     case Where::BoxOpen:
         g.click(gux::kDemoX, gux::kButtonsY);
-        if (!g.wait_for([](const gux::State& st) { return st.mode() == 1 && st.runs() == 1; }, 5000, &s))
+        if (!g.wait_for([](const gux::State& st) { return st.mode() == 1 && st.runs() == 1; }, gux::kPatienceMs, &s))
             return "DEMO did not start: " + s.text;
         usleep(400 * 1000);
         if (where == Where::BoxOpen) {
             g.click(gux::kHandX, gux::kButtonsY);  // STOP
-            if (!g.wait_for([](const gux::State& st) { return st.f.at("modal") == "QMessageBox"; }, 5000, &s))
+            if (!g.wait_for([](const gux::State& st) { return st.f.at("modal") == "QMessageBox"; }, gux::kPatienceMs, &s))
                 return "no stop notice: " + s.text;
         }
         return "";
     case Where::Slide:
         option_item(g, 0, 0);  // Animation > 1 pixel
         if (!g.wait_for([](const gux::State& st) { return st.f.at("options").find("anim1,") != std::string::npos; },
-                        5000, &s))
+                        gux::kPatienceMs, &s))
             return "the 1-pixel step was not chosen: " + s.text;
     {
         // Up slides the tile below the empty cell, Down the one above it.
@@ -132,8 +132,8 @@ int main(int argc, char** argv)
                 ++failures;
             };
             gux::State s;
-            if (!game.start() || !game.wait_window(30000) ||
-                !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, 10000, &s)) {
+            if (!game.start() || !game.wait_window(gux::kPatienceMs) ||
+                !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
                 fail("no window: " + s.text);
                 continue;
             }

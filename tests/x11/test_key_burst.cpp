@@ -19,8 +19,8 @@ int main()
     }
     gux::Game game(KORVANE_GAME, x.display());
     gux::State s;
-    if (!game.start() || !game.wait_window(30000) ||
-        !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, 10000, &s)) {
+    if (!game.start() || !game.wait_window(gux::kPatienceMs) ||
+        !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
         std::printf("FAIL: no window: %s\n", s.text.c_str());
         return 1;
     }
@@ -40,7 +40,7 @@ int main()
         [&](const gux::State& st) {
             return st.board() == start && st.f.count("moves") && st.f.at("moves") == "26" && st.f.at("sliding") == "0";
         },
-        20000, &s);
+        gux::kPatienceMs, &s);
     const double ms = gux::ms_since(last_key);
     if (!settled) {
         std::printf("FAIL: the keys never settled: %s\n", s.text.c_str());

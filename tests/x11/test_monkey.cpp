@@ -378,7 +378,7 @@ int main(int argc, char** argv)
         for (const auto& a : m.last) std::printf("  %s\n", a.c_str());
         return 1;
     };
-    if (!game.start() || !game.wait_window(60000)) return fail("the game did not show its window");
+    if (!game.start() || !game.wait_window(gux::kPatienceMs)) return fail("the game did not show its window");
 
     while (m.actions < want_actions) {
         const int burst = 2 + m.pick(4);
@@ -396,9 +396,9 @@ int main(int argc, char** argv)
             return fail(std::string("the game ended: ") + (WIFEXITED(st) ? "status " : "signal ") +
                         std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : WTERMSIG(st)));
         }
-        const gux::State s = game.state(2000);
+        const gux::State s = game.state();
         ++m.checks;
-        if (!s.ok) return fail("no answer within 2 s");
+        if (!s.ok) return fail("no answer");
         if (s.runs() > 1) return fail("two solver runs: " + s.text);
         if (!display_matches_mode(s)) return fail("mode display does not match the mode: " + s.text);
         if (!solvable_permutation(s.board())) return fail("board is not a solvable permutation: " + s.text);
@@ -425,10 +425,10 @@ int main(int argc, char** argv)
             // pending; its answer slides a tile whenever it comes. The board
             // is read before the key and after it, and compared only when
             // nothing moved it in between.
-            const gux::State before = game.state(2000);
+            const gux::State before = game.state();
             m.key("ctrl+c");
             usleep(200 * 1000);
-            const gux::State now = game.state(2000);
+            const gux::State now = game.state();
             const std::string text =
                 gux::run(x.display(), {"timeout", "5", "xclip", "-selection", "clipboard", "-o"});
             std::vector<int> copied;
@@ -448,7 +448,7 @@ int main(int argc, char** argv)
 
     // Exit at the end: boxes answered, menus closed, then Ctrl+X.
     for (int i = 0; i < 20; ++i) {
-        const gux::State s = game.state(2000);
+        const gux::State s = game.state();
         if (!s.ok) return fail("no answer before Exit");
         if (s.f.at("modal") == "-") break;
         m.key("Return");

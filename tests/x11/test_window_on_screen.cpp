@@ -61,7 +61,7 @@ int main()
         gux::Game game(KORVANE_GAME, x.display(), {"--scale", c.scale});
         std::printf("%s, --scale %s:\n", c.screen, c.scale);
         std::fflush(stdout);
-        if (!game.start() || !game.wait_window(60000)) {
+        if (!game.start() || !game.wait_window(gux::kPatienceMs)) {
             std::printf("FAIL: the window did not come up\n");
             ++failures;
             continue;

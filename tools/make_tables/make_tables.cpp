@@ -3,7 +3,8 @@
 //
 //   korvane_make_tables OUT [LEVEL]
 //
-// LEVEL is the zstd level (16 unless given: 11 MB). Exit status 0 when
+// LEVEL is the zstd level (9 unless given: 14 MB in a few seconds; 16
+// packs 11 MB but takes ten times as long). Exit status 0 when
 // written, 1 when the tables or the file could not be made.
 #include <chrono>
 #include <cstdio>
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUT [LEVEL]\n", argv[0]);
         return 1;
     }
-    const int level = argc == 3 ? std::atoi(argv[2]) : 16;
+    const int level = argc == 3 ? std::atoi(argv[2]) : 9;
     const std::atomic<bool> no{false};
     using S = StrongSplit;
     const auto t0 = std::chrono::steady_clock::now();
