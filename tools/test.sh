@@ -35,7 +35,8 @@ export CCACHE_BASEDIR="$root"
 # Nothing a test starts writes to the real home: the tests that keep data
 # give each game a folder of its own, and this catches any other.
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Test runs still going when a stage fails end with it.
+trap 'for f in "$scratch"/logs/*.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 
 started=$SECONDS
@@ -52,9 +53,34 @@ if [ "$quick" -eq 1 ]; then
   exit 0
 fi
 
-stage "test"
-ctest --test-dir build -j "$jobs"
 packed="$root/build/packed/strong-tables.zst"
+logs="$scratch/logs"
+mkdir -p "$logs"
+
+# A test run in the background, its output kept until it ends; while it runs
+# the next build compiles (most of a run's time is the game under Xvfb at a
+# human pace, and the sanitizer builds compile meanwhile).
+background_tests() {  # NAME ENV... -- CTEST-ARGS...
+  local name=$1
+  shift
+  local env=()
+  while [ "$1" != "--" ]; do env+=("$1"); shift; done
+  shift
+  (
+    env "${env[@]}" ctest "$@" >"$logs/$name" 2>&1 &
+    echo $! >"$logs/$name.pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$logs/$name.status"
+  ) &
+}
+finish_tests() {  # NAME: waits for it, shows its output, fails with it
+  local name=$1
+  while [ ! -f "$logs/$name.status" ]; do sleep 1; done
+  stage "the tests: $name"
+  cat "$logs/$name"
+  [ "$(cat "$logs/$name.status")" = 0 ] || { echo "FAILED: $name"; exit 1; }
+}
 
 sanitizer_build() {  # DIR SANITIZERS LABEL...
   local dir=$1 sanitize=$2
@@ -66,20 +92,28 @@ sanitizer_build() {  # DIR SANITIZERS LABEL...
   cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 }
 
-stage "logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer"
+asan_env=(ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  "LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0")
+tsan="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp"
+
+stage "tests of the normal build, beside the AddressSanitizer build"
+background_tests normal QT_QPA_PLATFORM=offscreen -- --test-dir build -j "$jobs"
 sanitizer_build build-asan address,undefined logic x11
+finish_tests normal
+
+stage "logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer, beside the ThreadSanitizer build"
 # The game's leaks inside Qt, fontconfig and the X libraries are left out.
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan -j "$jobs" -L 'logic|x11'
+background_tests asan "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L 'logic|x11'
+sanitizer_build build-tsan thread threads x11
+finish_tests asan
 
 stage "threaded tests and the game under ThreadSanitizer"
-sanitizer_build build-tsan thread threads x11
-TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" \
-  ctest --test-dir build-tsan -j "$jobs" -L threads
+background_tests tsan-threads "TSAN_OPTIONS=$tsan" -- --test-dir build-tsan -j "$jobs" -L threads
 # The whole game: Qt, glib and the X libraries are not built with the
 # sanitizer, so what they do through its interceptors (their own locks and
 # memory) is left out; every access of the game's own code is still seen.
-TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$root/tests/tsan.supp" \
-  ctest --test-dir build-tsan -j "$jobs" -L x11
+background_tests tsan-x11 "TSAN_OPTIONS=$tsan:ignore_noninstrumented_modules=1" -- \
+  --test-dir build-tsan -j "$jobs" -L x11
+finish_tests tsan-threads
+finish_tests tsan-x11
 stage "all tests passed"
