@@ -260,6 +260,35 @@ TEST_F(Clipboard, PasteOfBadTextNamesTheReasonAndLeavesTheBoard)
     }
 }
 
+// What the clipboard reader found, other than a whole text: the reason
+// comes from it, not from the head it may hold.
+TEST_F(Clipboard, PasteOfAnUnansweredOrCutShortClipboardNamesTheReason)
+{
+    using Status = ClipboardText::Status;
+    const struct {
+        Status status;
+        std::string head;
+        bool longer;
+        const char* reason;
+    } cases[] = {
+        {Status::NoAnswer, "", false, "クリップボードが応答しません。"},
+        {Status::NoText, "", false, "クリップボードに文字がありません。"},
+        {Status::Text, kScrambledText, true, "長すぎます。"},  // a board, then more than was read
+        {Status::Text, "", true, "長すぎます。"},              // refused by the size announced
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        win.clear();
+        ClipboardText clip;
+        clip.status = c.status;
+        clip.head = c.head;
+        clip.longer = c.longer;
+        EXPECT_FALSE(paste_board(game, clip));
+        EXPECT_EQ(win.log(), std::vector<std::string>{std::string("ShowMessage=配置を貼り付けられません。\n") + c.reason});
+        EXPECT_EQ(game.board, kSolved);
+    }
+}
+
 TEST_F(Clipboard, PasteOutsideHandModeDoesNothing)
 {
     for (int m : {MODE_AUTO, MODE_DEMO}) {
