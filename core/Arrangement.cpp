@@ -28,7 +28,7 @@ void ArrangementReader::feed(std::string_view piece)
     for (const char b : piece) {
         // Once refused, only the first character other than white space
         // still matters (a comment, or a blank line), until it is known.
-        if (refused() && first_ != 0) return;
+        if (refused() && seen_first_) return;
         if (++length_ > kArrangementMaxLength) refuse(ArrangementError::TooLong);
         byte(static_cast<unsigned char>(b));
     }
@@ -60,8 +60,15 @@ void ArrangementReader::byte(unsigned char b)
 
 void ArrangementReader::take(char32_t c)
 {
+    if (!started_) {
+        started_ = true;
+        if (c == 0xFEFF) return;  // the byte-order mark some editors write first
+    }
     const bool white = is_white(c);
-    if (first_ == 0 && !white) first_ = c;
+    if (!seen_first_ && !white) {
+        seen_first_ = true;
+        first_ = c;
+    }
     if (refused()) return;
     if (const int d = digit_value(c); d >= 0) {
         if (!in_number_) {

@@ -23,7 +23,8 @@ enum class ArrangementError {
 constexpr size_t kArrangementMaxLength = 4096;
 
 // Reads one line of UTF-8, piece by piece, keeping only the numbers an
-// arrangement has. Numbers are decimal, in ASCII or full-width digits (as a
+// arrangement has. A byte-order mark (U+FEFF) that opens the line is passed
+// over; any other character, a NUL byte too, is what it is. Numbers are decimal, in ASCII or full-width digits (as a
 // Japanese input method types them), a minus sign before one making it out
 // of range. They are separated by white space of any kind and length (line
 // ends and full-width spaces too), with at most one comma (",", "，" or "、")
@@ -40,9 +41,9 @@ public:
     // Whether the line is refused already, whatever may follow.
     bool refused() const { return error_ != ArrangementError::None; }
     // Nothing but white space so far, or nothing at all.
-    bool blank() const { return first_ == 0 && pending_ == 0; }
+    bool blank() const { return !seen_first_ && pending_ == 0; }
     // The first character other than white space is '#'.
-    bool comment() const { return first_ == U'#'; }
+    bool comment() const { return seen_first_ && first_ == U'#'; }
 
 private:
     void byte(unsigned char b);
@@ -52,7 +53,9 @@ private:
 
     ArrangementError error_ = ArrangementError::None;
     size_t length_ = 0;
-    char32_t first_ = 0;    // the first character other than white space
+    bool started_ = false;     // a character was read (a leading mark is looked for until then)
+    bool seen_first_ = false;  // first_ holds a character
+    char32_t first_ = 0;       // the first character other than white space
     char32_t code_ = 0;     // a character of several bytes, while it is read
     char32_t least_ = 0;    // the smallest that its length may encode
     int pending_ = 0;       // bytes of it still to come

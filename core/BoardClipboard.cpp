@@ -5,6 +5,7 @@
 
 const char* const kPasteRefused = "配置を貼り付けられません。\n";
 const char* const kPasteNoText = "クリップボードに文字がありません。";
+const char* const kPasteNoAnswer = "クリップボードが応答しません。";
 
 std::string board_copy_text(const Game& game)
 {
@@ -25,18 +26,33 @@ const char* paste_refusal_text(ArrangementError e)
     return "";
 }
 
-bool paste_board(Game& game, const std::string& text)
+bool paste_board(Game& game, const ClipboardText& clip)
 {
     if (game.mode != MODE_HAND) return false;
     std::array<int, 16> cells{};
-    const ArrangementError e = text.size() > kArrangementMaxLength ? ArrangementError::TooLong
-                                                                    : parse_arrangement(text, cells);
-    if (text.empty() || e != ArrangementError::None) {
-        game.win.show_message(std::string(kPasteRefused) + (text.empty() ? kPasteNoText : paste_refusal_text(e)));
+    const char* reason = "";
+    if (clip.status == ClipboardText::Status::NoAnswer) {
+        reason = kPasteNoAnswer;
+    } else if (clip.status == ClipboardText::Status::NoText || (clip.head.empty() && !clip.longer)) {
+        reason = kPasteNoText;
+    } else if (clip.longer || clip.head.size() > kArrangementMaxLength) {
+        reason = paste_refusal_text(ArrangementError::TooLong);
+    } else if (const ArrangementError e = parse_arrangement(clip.head, cells); e != ArrangementError::None) {
+        reason = paste_refusal_text(e);
+    }
+    if (*reason) {
+        game.win.show_message(std::string(kPasteRefused) + reason);
         return false;
     }
     game.set_arrangement(cells);
     clock_tick(game);
     if (game.session_record) game.session_record->note_dealt(DealKind::Pasted);
     return true;
+}
+
+bool paste_board(Game& game, const std::string& text)
+{
+    ClipboardText clip;
+    clip.head = text;
+    return paste_board(game, clip);
 }

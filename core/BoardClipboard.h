@@ -10,13 +10,28 @@
 // The board as it stands, "1 2 ... 15 0" in row-major order. Any thread, any mode.
 std::string board_copy_text(const Game& game);
 
-// In HAND mode, reads the clipboard's text and puts the arrangement on the
-// board at once. Text that is no arrangement, or one that cannot be solved,
-// gets a box naming the reason and leaves the board as it was; so does an
-// empty text (the clipboard held none) and, before any of it is read, a
-// text longer than kArrangementMaxLength bytes, of which the caller need
-// hand over no more than the first kArrangementMaxLength + 1 bytes.
-// Returns whether the board was replaced.
+// What the paste found on the clipboard: the head of its text, read no
+// further than the paste needs.
+struct ClipboardText {
+    enum class Status {
+        Text,      // head holds the text's first bytes (UTF-8), all of it unless longer
+        NoText,    // the clipboard held no text (nothing, or only a picture)
+        NoAnswer,  // the program holding the clipboard did not answer in time
+    };
+    Status status = Status::Text;
+    std::string head;
+    bool longer = false;  // the text goes on past head
+};
+
+// In HAND mode, puts the arrangement of the clipboard's text on the board
+// at once; otherwise gets a box naming the reason (no text, no answer, or
+// what is wrong with the text) and leaves the board as it was. A text
+// longer than kArrangementMaxLength bytes is refused by its length alone,
+// so head need hold no more than that. Returns whether the board was
+// replaced.
+bool paste_board(Game& game, const ClipboardText& clip);
+
+// The same for a text in hand; "" stands for a clipboard without text.
 bool paste_board(Game& game, const std::string& text);
 
 // The player's explanation of why a text was refused.
@@ -24,3 +39,4 @@ const char* paste_refusal_text(ArrangementError e);
 
 extern const char* const kPasteRefused;
 extern const char* const kPasteNoText;
+extern const char* const kPasteNoAnswer;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <cstdio>
@@ -58,6 +59,8 @@ std::string StateDump::line(TKorvane& w)
     s += " window=" + std::to_string(w.internalWinId());
     const QWidget* modal = QApplication::activeModalWidget();
     s += " modal=" + std::string(modal ? modal->metaObject()->className() : "-");
+    const auto* box = qobject_cast<const QMessageBox*>(modal);
+    s += " box=" + (box ? box->text().replace('\n', "\\n").replace(' ', '_').toStdString() : std::string("-"));
     s += " records=" + std::to_string(w.record.entries().size());
     // Last, since the text may hold blanks.
     const auto* memo = w.findChild<QPlainTextEdit*>("Memo");

@@ -419,7 +419,7 @@ void TKorvane::MsolverShortestClick() { game.solver = SOLVER_SHORTEST; check_men
 
 void TKorvane::McopyClick() { QGuiApplication::clipboard()->setText(q(board_copy_text(game))); }
 
-void TKorvane::MpasteClick() { paste_board(game, clipboard_text_head(kArrangementMaxLength + 1)); }
+void TKorvane::MpasteClick() { paste_board(game, clipboard_text_head(kArrangementMaxLength)); }
 
 void TKorvane::MrecordClick()
 {

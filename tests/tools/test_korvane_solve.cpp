@@ -169,6 +169,36 @@ TEST(KorvaneSolve, SolvesValidLinesAndNamesInvalidOnes)
     for (size_t i : {9u, 10u, 12u}) EXPECT_EQ(r.out[i], r.out[0]);
 }
 
+// A NUL byte is a character like any other, never the end of a line nor
+// "nothing read yet"; a byte-order mark may open a line. The game's paste
+// reads its lines with the same reader.
+TEST(KorvaneSolve, NulBytesMakeALineInvalidAndAByteOrderMarkMayOpenOne)
+{
+    using namespace std::string_literals;
+    const std::string solved = "solved start=1,2,3,4,5,6,7,8,9,10,11,12,13,14,0,15 ";
+    const struct {
+        std::string input;
+        int status;
+        std::string first;  // the first line out, or how it begins
+    } cases[] = {
+        {"\0\n"s, 1, "invalid line=1 reason=not-a-number"},
+        {"\0"s, 1, "invalid line=1 reason=not-a-number"},
+        {"# note\n \0\0 \n"s, 1, "invalid line=2 reason=not-a-number"},
+        {"\0# junk\n"s, 1, "invalid line=1 reason=not-a-number"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15\0\n"s, 1, "invalid line=1 reason=not-a-number"},
+        {"\xEF\xBB\xBF" "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15\n", 0, solved},
+        {"\xEF\xBB\xBF# note\n\xEF\xBB\xBF\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,0,15", 0, solved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.input));
+        const Result r = run("--stats", c.input);
+        EXPECT_EQ(r.status, c.status);
+        ASSERT_EQ(r.out.size(), 2u);
+        EXPECT_EQ(r.out[0].rfind(c.first, 0), 0u) << r.out[0];
+        EXPECT_EQ(r.out[1].rfind("summary runs=1 ", 0), 0u) << r.out[1];
+    }
+}
+
 TEST(KorvaneSolve, SameSeedSameOutputAndStatsAtTheEnd)
 {
     const std::string input = "5 1 2 4 9 6 3 8 13 10 7 11 14 0 15 12\n";
