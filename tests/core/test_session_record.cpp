@@ -315,4 +315,44 @@ TEST_F(Record, RowsAndSummaryCountOnlyCleanSolvesInTheBestAndTheAverages)
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 7);
 }
 
+TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)
+{
+    // Each solve takes `micros` from its first slide to the goal: kThree in
+    // three slides, or a board one slide away, solved at once.
+    const struct {
+        int slides;
+        uint64_t micros;
+        const char* time;
+        const char* rate;
+        const char* best;  // how the summary starts after it
+    } cases[] = {
+        {1, 0, "0.00", "—", "最速 —　最少 —　平均 —"},
+        {3, 1, "0.00", "—", "最速 —　最少 —　平均 —"},
+        {3, 9999, "0.01", "—", "最速 —　最少 —　平均 —"},
+        {3, 10000, "0.01", "300.00", "最速 0.01 秒　最少 3 手　平均 0.01 秒 / 3.0 手"},
+        {3, 1990000, "1.99", "1.51", "最速 0.01 秒　最少 3 手　平均 1.00 秒 / 3.0 手"},
+        {1, 0, "0.00", "—", "最速 0.01 秒　最少 3 手　平均 1.00 秒 / 3.0 手"},
+    };
+    size_t solves = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slides) + " slides in " + std::to_string(c.micros) + " µs");
+        if (c.slides == 1) {
+            deal(moved(kGoal, 14));
+            slide_at(15, 7000000);
+        } else {
+            deal(kThree);
+            slide_at(13, 7000000);
+            slide_at(14, 7000000);
+            slide_at(15, 7000000 + c.micros);
+        }
+        ASSERT_EQ(record.entries().size(), ++solves);
+        const auto row = record.rows().front();
+        EXPECT_EQ(row[1], c.time);
+        EXPECT_EQ(row[2], std::to_string(c.slides)) << "the moves are counted all the same";
+        EXPECT_EQ(row[5], c.rate);
+        const std::string summary = record.summary_text();
+        EXPECT_EQ(summary.substr(0, summary.find('\n')), c.best);
+    }
+}
+
 }  // namespace
