@@ -75,7 +75,12 @@ RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    fix_column_widths();
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < model_->columnCount(); ++c) header->resizeSection(c, header->sectionSizeHint(c));
+    fit_columns(0, model_->rowCount() - 1);
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fit_columns(first, last); });
 
     summary_ = new QLabel(this);
     summary_->setObjectName("RecordSummary");
@@ -122,20 +127,28 @@ RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
     refresh();
 }
 
-void RecordWindow::fix_column_widths()
+void RecordWindow::fit_columns(int first, int last)
 {
-    // Measured once, for the widest text each column is to hold, so that no
-    // change of the record has every cell measured again. The help column
-    // takes the room left.
-    static const char* const widest[] = {"00000", "0000.00", "00000", "00", "000.0", "000.00"};
+    // Each column as wide as its title and the widest text it has held: the
+    // rows come in measured once, and only a wider one widens the column,
+    // so that no change has every cell measured again. The shortest and the
+    // efficiency, filled in later, get room for theirs from the start.
+    static const char* const later[] = {"", "", "", "00", "000.0", "", ""};
     QHeaderView* header = table_->horizontalHeader();
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 4;
-    for (int c = 0; c < static_cast<int>(std::size(widest)); ++c) {
-        header->setSectionResizeMode(c, QHeaderView::Fixed);
-        const int text = table_->fontMetrics().horizontalAdvance(widest[c]) + margin;
-        header->resizeSection(c, std::max(header->sectionSizeHint(c), text));
-    }
-    header->setStretchLastSection(true);
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
+    const int columns = static_cast<int>(std::size(later));
+    std::vector<int> width(columns);
+    for (int c = 0; c < columns; ++c)
+        width[c] = std::max(header->sectionSize(c), metrics.horizontalAdvance(later[c]) + margin);
+    for (int r = first; r <= last; ++r)
+        if (const SolveEntry* e = record_.find(model_->number_at(r))) {
+            const std::vector<std::string> cells = SessionRecord::cells(*e);
+            for (int c = 0; c < columns; ++c)
+                width[c] = std::max(width[c], metrics.horizontalAdvance(q(cells[c])) + margin);
+        }
+    for (int c = 0; c < columns; ++c)
+        if (width[c] != header->sectionSize(c)) header->resizeSection(c, width[c]);
 }
 
 void RecordWindow::show_now()

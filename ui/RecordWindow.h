@@ -44,7 +44,7 @@ public:
 private:
     void refresh();
     void draw_chart();
-    void fix_column_widths();
+    void fit_columns(int first, int last);
 
     SessionRecord& record_;
     Game& game_;

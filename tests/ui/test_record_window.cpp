@@ -204,8 +204,9 @@ private slots:
         game.mode = MODE_HAND;
         SessionRecord record(game);
         game.session_record = &record;
-        auto solve = [&] {
+        auto solve = [&](bool hint = false) {
             game.set_arrangement(kThree);
+            if (hint) record.note_hint();
             for (int cell : {13, 14, 15}) {
                 clock.micros += 750000;
                 hand_click(game, game.board[cell]);
@@ -229,17 +230,22 @@ private slots:
         QCOMPARE(t->model()->rowCount(), 1000);
         QCOMPARE(rw.chosen(), 1000);
         QCOMPARE(row_of(t, 999), (QStringList{"1", "1.50", "3", "…", "…", "2.00", ""}));
-        QStringList widest = row_of(t, 0);
-        widest[0] = "10000";
-        widest[6] = "戻す・ヒント・自動";
-        for (int c = 0; c < columns; ++c)
-            QVERIFY2(t->fontMetrics().horizontalAdvance(widest[c]) < t->columnWidth(c), qPrintable(widest[c]));
+        // The cells fit their columns.
+        auto fits = [&](int r) {
+            const QStringList cells = row_of(t, r);
+            for (int c = 0; c < columns; ++c)
+                if (t->fontMetrics().horizontalAdvance(cells[c]) >= t->columnWidth(c)) return false;
+            return true;
+        };
+        QVERIFY(fits(0));
+        QVERIFY(fits(999));
 
-        // The choice moved to solve 998, then one more solve: 1001 on top,
-        // solve 1 gone from the bottom, 998 still chosen one row lower.
+        // The choice moved to solve 998, then one more solve, with a hint:
+        // 1001 on top, solve 1 gone from the bottom, 998 still chosen one
+        // row lower, and only the help column widened for the new word.
         t->selectRow(2);
         QCOMPARE(rw.chosen(), 998);
-        solve();
+        solve(true);
         QCOMPARE(record.entries().size(), size_t(1000));
         QCOMPARE(t->model()->rowCount(), 1000);
         QCOMPARE(row_of(t, 0).first(), QString("1001"));
@@ -247,7 +253,9 @@ private slots:
         QCOMPARE(rw.chosen(), 998);
         QCOMPARE(t->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(t->selectionModel()->selectedRows().first().row(), 3);
-        for (int c = 0; c < columns; ++c) QCOMPARE(t->columnWidth(c), widths[c]);
+        QCOMPARE(row_of(t, 0).last(), QString("ヒント"));
+        QVERIFY(fits(0));
+        for (int c = 0; c < columns - 1; ++c) QCOMPARE(t->columnWidth(c), widths[c]);
 
         // The oldest chosen and dropped: the choice goes to the oldest left.
         t->selectRow(999);
