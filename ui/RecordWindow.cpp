@@ -182,6 +182,9 @@ void RecordWindow::refresh()
     }
 
     model_->update();
+    // The chosen solve's row stays in view as new rows push it down.
+    const QModelIndexList chosen_rows = table_->selectionModel()->selectedRows();
+    if (!chosen_rows.isEmpty()) table_->scrollTo(chosen_rows.front());
     summary_->setText(q(record_.summary_text()));
     draw_chart();
 }

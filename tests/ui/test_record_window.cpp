@@ -240,19 +240,28 @@ private slots:
         QVERIFY(fits(0));
         QVERIFY(fits(999));
 
-        // The choice moved to solve 998, then one more solve, with a hint:
-        // 1001 on top, solve 1 gone from the bottom, 998 still chosen one
-        // row lower, and only the help column widened for the new word.
-        t->selectRow(2);
-        QCOMPARE(rw.chosen(), 998);
+        // The choice moved to the lowest row in view, then one more solve,
+        // with a hint: 1001 on top, solve 1 gone from the bottom, the same
+        // solve still chosen one row lower and kept in view, and only the
+        // help column widened for the new word.
+        auto in_view = [&] {
+            const QModelIndexList rows = t->selectionModel()->selectedRows();
+            return rows.size() == 1 && t->viewport()->rect().contains(t->visualRect(rows.front()));
+        };
+        const int lowest = t->rowAt(t->viewport()->height() - 1) - 1;
+        QVERIFY(lowest > 0);
+        t->selectRow(lowest);
+        QVERIFY(in_view());
+        const int kept = 1000 - lowest;
+        QCOMPARE(rw.chosen(), kept);
         solve(true);
         QCOMPARE(record.entries().size(), size_t(1000));
         QCOMPARE(t->model()->rowCount(), 1000);
         QCOMPARE(row_of(t, 0).first(), QString("1001"));
         QCOMPARE(row_of(t, 999).first(), QString("2"));
-        QCOMPARE(rw.chosen(), 998);
-        QCOMPARE(t->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(t->selectionModel()->selectedRows().first().row(), 3);
+        QCOMPARE(rw.chosen(), kept);
+        QCOMPARE(t->selectionModel()->selectedRows().first().row(), lowest + 1);
+        QVERIFY(in_view());
         QCOMPARE(row_of(t, 0).last(), QString("ヒント"));
         QVERIFY(fits(0));
         for (int c = 0; c < columns - 1; ++c) QCOMPARE(t->columnWidth(c), widths[c]);
