@@ -255,6 +255,34 @@ TEST_F(Record, KeepsTheNewestThousandSolvesAndNoChartForMoreThanTenThousandSlide
     }
 }
 
+TEST_F(Record, DistancesWithoutMemoryShowTheShortestAsNeverToComeUntilAChartFindsIt)
+{
+    // The start's question fails for want of memory after the solve: the
+    // row no longer waits. Its chart, answered, fills it in after all.
+    paste_board(game, format_arrangement(kThree));
+    solve_three(1000000);
+    ASSERT_EQ(batches.size(), 1u);
+    batch_done[0]({SessionRecord::kNoMemory});
+    EXPECT_TRUE(record.entries().back().no_memory);
+    EXPECT_EQ(record.rows()[0][3], "—");
+    EXPECT_EQ(record.rows()[0][4], "—");
+    ASSERT_EQ(batches.size(), 2u);
+    answer_batch({{kOne, 1}, {kTwo, 2}, {kThree, 3}});
+    EXPECT_FALSE(record.entries().back().no_memory);
+    EXPECT_EQ(record.rows()[0][3], "3");
+
+    // A chart whose boards fail so: no distances to draw, the row says so.
+    deal(kThree);
+    solve_three(5000000);
+    ASSERT_EQ(batches.size(), 3u);
+    batch_done[2]({1, SessionRecord::kNoMemory, SessionRecord::kNoMemory});
+    const SolveEntry& e = record.entries().back();
+    EXPECT_TRUE(e.no_memory);
+    EXPECT_EQ(e.shortest, -1);
+    EXPECT_EQ(e.distances, (std::vector<int>{-1, -1, 1, 0})) << "no -2 in the chart's data";
+    EXPECT_EQ(record.rows()[0][3], "—");
+}
+
 TEST(TrimmedAverage, DropsTheBestAndTheWorstOfTheNewestNAndIsDnfWhenThereAreTooFew)
 {
     const struct {
