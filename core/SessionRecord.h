@@ -109,8 +109,8 @@ public:
     std::function<void()> changed;
 
     // Text of the window: the column titles, the cells of a solve's row,
-    // one row per solve (newest first), the lines under the table, and the table as tab-separated
-    // text (titles first, one line each).
+    // one row per solve (newest first), the lines under the table, and the
+    // table as tab-separated text (titles first, one line each).
     static const std::vector<std::string>& column_titles();
     static std::vector<std::string> cells(const SolveEntry& e);
     std::vector<std::vector<std::string>> rows() const;

@@ -26,8 +26,6 @@ int RecordModel::columnCount(const QModelIndex& parent) const
 
 int RecordModel::number_at(int row) const { return row >= 0 && row < rowCount() ? last_ - row : 0; }
 
-int RecordModel::row_of(int number) const { return number >= first_ && number <= last_ ? last_ - number : -1; }
-
 QVariant RecordModel::data(const QModelIndex& index, int role) const
 {
     const SolveEntry* e = record_.find(number_at(index.row()));

@@ -18,9 +18,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The solve of a row, 0 when none; the row of a solve, -1 when not shown.
+    // The solve of a row, 0 when none.
     int number_at(int row) const;
-    int row_of(int number) const;
 
     // Brings the rows up to the record after a change: new solves inserted
     // on top, dropped ones removed at the bottom, the cells redrawn.

@@ -5,6 +5,7 @@
 // through, beside the ideal diagonal. Non-modal; closing it only hides it.
 
 #include <QWidget>
+
 #include "core/Game.h"
 #include "core/SessionRecord.h"
 
