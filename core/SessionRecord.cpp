@@ -94,11 +94,14 @@ void SessionRecord::note_dealt(DealKind kind)
 
 void SessionRecord::start_found(uint32_t deal, int distance)
 {
-    if (distance < 0) return;
-    if (attempt_.open && attempt_.deal == deal) attempt_.shortest = distance;
+    if (distance < 0 && distance != kNoMemory) return;
+    if (distance >= 0 && attempt_.open && attempt_.deal == deal) attempt_.shortest = distance;
     for (SolveEntry& e : entries_)
         if (e.deal == deal && e.shortest < 0) {
-            e.shortest = distance;
+            if (distance >= 0)
+                e.shortest = distance;
+            else
+                e.no_memory = true;  // until its chart, if asked, tells otherwise
             tell();
         }
 }
@@ -219,8 +222,12 @@ void SessionRecord::ask_chart(SolveEntry& e)
             charting_ = 0;
             if (SolveEntry* e = find_mut(number)) {
                 std::unordered_map<uint64_t, int> distance;
-                for (size_t i = 0; i < asked.size(); ++i)
-                    distance[packed(asked[i])] = i < found.size() ? found[i] : -1;
+                e->no_memory = false;
+                for (size_t i = 0; i < asked.size(); ++i) {
+                    const int d = i < found.size() ? found[i] : -1;
+                    e->no_memory = e->no_memory || d == kNoMemory;
+                    distance[packed(asked[i])] = std::max(d, -1);
+                }
                 const std::vector<Board> along = e->positions();
                 e->distances.assign(along.size(), -1);
                 for (size_t i = 0; i + 1 < along.size(); ++i) e->distances[i] = distance[packed(along[i])];
@@ -243,21 +250,25 @@ const std::vector<std::string>& SessionRecord::column_titles()
     return titles;
 }
 
+std::vector<std::string> SessionRecord::cells(const SolveEntry& e)
+{
+    std::string help;
+    for (const auto& [used, word] : {std::pair{e.undo, "戻す"}, {e.hint, "ヒント"}, {e.auto_run, "自動"}})
+        if (used) help += (help.empty() ? "" : "・") + std::string(word);
+    const bool known = e.shortest >= 0;
+    // Not known: still being found, or never to be for want of memory.
+    const char* const unknown = e.no_memory ? kNone : kUnknown;
+    return {std::to_string(e.number), fixed(e.seconds(), 2), std::to_string(e.moves),
+            known ? std::to_string(e.shortest) : unknown,
+            known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : unknown,
+            e.timed() ? fixed(e.moves / e.seconds(), 2) : kNone, help};
+}
+
 std::vector<std::vector<std::string>> SessionRecord::rows() const
 {
     std::vector<std::vector<std::string>> out;
     out.reserve(entries_.size());
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        const SolveEntry& e = *it;
-        std::string help;
-        for (const auto& [used, word] : {std::pair{e.undo, "戻す"}, {e.hint, "ヒント"}, {e.auto_run, "自動"}})
-            if (used) help += (help.empty() ? "" : "・") + std::string(word);
-        const bool known = e.shortest >= 0;
-        out.push_back({std::to_string(e.number), fixed(e.seconds(), 2), std::to_string(e.moves),
-                       known ? std::to_string(e.shortest) : kUnknown,
-                       known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : kUnknown,
-                       e.micros > 0 ? fixed(e.moves / e.seconds(), 2) : kNone, help});
-    }
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) out.push_back(cells(*it));
     return out;
 }
 
@@ -265,7 +276,7 @@ std::string SessionRecord::summary_text() const
 {
     std::vector<double> times, moves;
     for (const SolveEntry& e : entries_)
-        if (e.clean()) {
+        if (e.clean() && e.timed()) {
             times.push_back(e.seconds());
             moves.push_back(e.moves);
         }

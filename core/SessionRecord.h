@@ -38,8 +38,15 @@ struct SolveEntry {
     // The shortest distance of each position along the path (start first),
     // -1 where not known; empty until computed.
     std::vector<int> distances;
+    // The distances could not be found for want of memory.
+    bool no_memory = false;
+
+    // The timer's resolution: a solve quicker than this (one slide, say)
+    // has no time worth the name, so no rate and no place in the bests.
+    static constexpr int64_t kTimedMicros = 10000;
 
     bool clean() const { return !undo && !hint && !auto_run; }
+    bool timed() const { return micros >= kTimedMicros; }
     double seconds() const { return micros / 1e6; }
     // The positions along the path, the start first and the goal last.
     std::vector<Board> positions() const;
@@ -60,8 +67,9 @@ SolveChart chart_of(const SolveEntry& e);
 
 // How the record has shortest distances found, at a low priority beside
 // the player's own questions: the distances of the boards in their order
-// (-1 where none was found) reach done later on the UI thread, after
-// progress for each board. One question at a time. Unset, nothing is asked.
+// (-1 where none was found, SessionRecord::kNoMemory where the search could
+// not have its memory) reach done later on the UI thread, after progress
+// for each board. One question at a time. Unset, nothing is asked.
 using AskDistances = std::function<void(const std::vector<Board>& boards,
                                         std::function<void(int done, int total)> progress,
                                         std::function<void(const std::vector<int>& distances)> done)>;
@@ -70,6 +78,8 @@ class SessionRecord {
 public:
     static constexpr size_t kMaxSolves = 1000;
     static constexpr size_t kMaxChartedSlides = 10000;
+    // The distance answered for a board whose search had no memory.
+    static constexpr int kNoMemory = -2;
 
     // The record of the hand solves on game.
     explicit SessionRecord(const Game& game, AskDistances ask = {});
@@ -98,10 +108,11 @@ public:
     // Called after every change: a new solve, a distance, progress.
     std::function<void()> changed;
 
-    // Text of the window: the column titles, one row per solve (newest
-    // first), the lines under the table, and the table as tab-separated
-    // text (titles first, one line each).
+    // Text of the window: the column titles, the cells of a solve's row,
+    // one row per solve (newest first), the lines under the table, and the
+    // table as tab-separated text (titles first, one line each).
     static const std::vector<std::string>& column_titles();
+    static std::vector<std::string> cells(const SolveEntry& e);
     std::vector<std::vector<std::string>> rows() const;
     std::string summary_text() const;
     std::string tab_separated() const;

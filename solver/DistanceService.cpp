@@ -116,7 +116,7 @@ void DistanceService::ask_batch(std::vector<Board> boards, Progress progress, Ba
     if (boards.empty() || !start_thread()) {
         hold.unlock();
         const std::weak_ptr<const DistanceService*> alive = self_;
-        std::vector<int> none(boards.size(), -1);
+        std::vector<int> none(boards.size(), kNoMemory);
         win_.post([alive, serial, done = std::move(done), none] {
             if (const auto s = alive.lock(); s && (*s)->batch_current(serial)) done(none);
         });
@@ -296,7 +296,7 @@ void DistanceService::run()
         running_batch_ = false;
         if (stopped || !batch_ || batch_->serial != serial) continue;
         Job& b = *batch_;
-        b.distances.push_back(a.distance);
+        b.distances.push_back(a.no_memory ? kNoMemory : a.distance);
         const int done = static_cast<int>(b.distances.size());
         const int total = static_cast<int>(b.boards.size());
         if (b.progress)

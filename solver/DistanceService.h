@@ -64,7 +64,8 @@ public:
     void ask(const Board& board, Done done);
     void cancel_ask();
 
-    // Distances of all boards, in order (-1 for an invalid one). progress
+    // Distances of all boards, in order (-1 for an invalid one, kNoMemory
+    // where the tables, the search or the thread could not be had). progress
     // runs on the UI thread after each board, done once at the end; neither
     // runs after a newer batch or cancel_batch().
     void ask_batch(std::vector<Board> boards, Progress progress, BatchDone done);
@@ -87,6 +88,7 @@ public:
     bool searching() const { return searching_.load(); }
 
     static constexpr std::size_t kCacheBoards = 4096;
+    static constexpr int kNoMemory = -2;
 
 private:
     struct Job;

@@ -13,13 +13,14 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "core/Arrangement.h"
 #include "core/BoardClipboard.h"
+#include "ui/RecordModel.h"
 
 const char* const kRecordTitle = "記録";
 const char* const kRecordAgain = "もう一度";
@@ -35,6 +36,7 @@ const char* const kChartAxisX = "手数";
 const char* const kChartAxisY = "最短まであと";
 const char* const kChartWaiting = "最短手数を計算しています…";
 const char* const kChartTooLong = "手数が多すぎるため、グラフはありません。";
+const char* const kChartNoMemory = "メモリが足りないため、最短手数を求められませんでした。";
 const char* const kChartProgress = "グラフの計算 %v / %m";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -65,16 +67,20 @@ RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
     setObjectName("RecordWindow");
     setWindowTitle(kRecordTitle);
 
-    table_ = new QTableWidget(0, static_cast<int>(SessionRecord::column_titles().size()), this);
+    model_ = new RecordModel(record_, this);
+    table_ = new QTableView(this);
     table_->setObjectName("RecordTable");
-    QStringList titles;
-    for (const std::string& t : SessionRecord::column_titles()) titles << q(t);
-    table_->setHorizontalHeaderLabels(titles);
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < model_->columnCount(); ++c) header->resizeSection(c, header->sectionSizeHint(c));
+    fit_columns(0, model_->rowCount() - 1);
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fit_columns(first, last); });
 
     summary_ = new QLabel(this);
     summary_->setObjectName("RecordSummary");
@@ -114,16 +120,40 @@ RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     connect(again_, &QPushButton::clicked, this, [this] { BtnAgainClick(); });
     connect(copy_, &QPushButton::clicked, this, [this] { BtnCopyClick(); });
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { draw_chart(); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { draw_chart(); });
     record_.changed = [w = QPointer<RecordWindow>(this)] {
         if (w) w->refresh();
     };
     refresh();
 }
 
+void RecordWindow::fit_columns(int first, int last)
+{
+    // Each column as wide as its title and the widest text it has held: the
+    // rows come in measured once, and only a wider one widens the column,
+    // so that no change has every cell measured again. The shortest and the
+    // efficiency, filled in later, get room for theirs from the start.
+    static const char* const later[] = {"", "", "", "00", "000.0", "", ""};
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
+    const int columns = static_cast<int>(std::size(later));
+    std::vector<int> width(columns);
+    for (int c = 0; c < columns; ++c)
+        width[c] = std::max(header->sectionSize(c), metrics.horizontalAdvance(later[c]) + margin);
+    for (int r = first; r <= last; ++r)
+        if (const SolveEntry* e = record_.find(model_->number_at(r))) {
+            const std::vector<std::string> cells = SessionRecord::cells(*e);
+            for (int c = 0; c < columns; ++c)
+                width[c] = std::max(width[c], metrics.horizontalAdvance(q(cells[c])) + margin);
+        }
+    for (int c = 0; c < columns; ++c)
+        if (width[c] != header->sectionSize(c)) header->resizeSection(c, width[c]);
+}
+
 void RecordWindow::show_now()
 {
-    if (chosen() == 0 && table_->rowCount() > 0) table_->selectRow(0);
+    if (chosen() == 0 && model_->rowCount() > 0) table_->selectRow(0);
     show();
     raise();
     activateWindow();
@@ -131,8 +161,8 @@ void RecordWindow::show_now()
 
 int RecordWindow::chosen() const
 {
-    const QList<QTableWidgetItem*> items = table_->selectedItems();
-    return items.isEmpty() ? 0 : table_->item(items.front()->row(), 0)->text().toInt();
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : model_->number_at(rows.front().row());
 }
 
 void RecordWindow::BtnAgainClick()
@@ -151,24 +181,11 @@ void RecordWindow::refresh()
         progress_->setValue(record_.chart_done());
     }
 
-    auto rows = record_.rows();
-    if (rows != shown_rows_) {
-        const int keep = chosen();
-        const QSignalBlocker quiet(table_);
-        table_->setRowCount(static_cast<int>(rows.size()));
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-            for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-                QTableWidgetItem* item = table_->item(r, c);
-                if (!item) table_->setItem(r, c, item = new QTableWidgetItem);
-                item->setText(q(rows[r][c]));
-                item->setTextAlignment(c < 6 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            }
-        table_->clearSelection();
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-            if (keep && rows[r][0] == std::to_string(keep)) table_->selectRow(r);
-        shown_rows_ = std::move(rows);
-        summary_->setText(q(record_.summary_text()));
-    }
+    model_->update();
+    // The chosen solve's row stays in view as new rows push it down.
+    const QModelIndexList chosen_rows = table_->selectionModel()->selectedRows();
+    if (!chosen_rows.isEmpty()) table_->scrollTo(chosen_rows.front());
+    summary_->setText(q(record_.summary_text()));
     draw_chart();
 }
 
@@ -176,10 +193,12 @@ void RecordWindow::draw_chart()
 {
     const SolveEntry* e = record_.find(chosen());
     const bool ready = e && !e->distances.empty();
+    const bool no_memory = e && e->no_memory;
     const int number = e ? e->number : 0;
-    if (number == charted_ && ready == charted_ready_) return;
+    if (number == charted_ && ready == charted_ready_ && no_memory == charted_no_memory_) return;
     charted_ = number;
     charted_ready_ = ready;
+    charted_no_memory_ = no_memory;
 
     chart_->removeAllSeries();
     for (QAbstractAxis* axis : chart_->axes()) {
@@ -188,6 +207,10 @@ void RecordWindow::draw_chart()
     }
     if (!e) {
         chart_->setTitle("");
+        return;
+    }
+    if (no_memory) {
+        chart_->setTitle(kChartNoMemory);
         return;
     }
     if (!ready) {

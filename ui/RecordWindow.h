@@ -5,8 +5,6 @@
 // through, beside the ideal diagonal. Non-modal; closing it only hides it.
 
 #include <QWidget>
-#include <string>
-#include <vector>
 
 #include "core/Game.h"
 #include "core/SessionRecord.h"
@@ -16,7 +14,8 @@ class QChartView;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class RecordModel;
 
 extern const char* const kRecordTitle;
 extern const char* const kRecordAgain;
@@ -40,23 +39,25 @@ public:
     // "コピー": the table as tab-separated text on the clipboard.
     void BtnCopyClick();
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
     QChart* chart() const { return chart_; }
 
 private:
     void refresh();
     void draw_chart();
+    void fit_columns(int first, int last);
 
     SessionRecord& record_;
     Game& game_;
-    QTableWidget* table_;
+    RecordModel* model_;
+    QTableView* table_;
     QLabel* summary_;
     QProgressBar* progress_;
     QChartView* view_;
     QChart* chart_;
     QPushButton* again_;
     QPushButton* copy_;
-    std::vector<std::vector<std::string>> shown_rows_;
     int charted_ = -1;         // the solve the chart shows
     bool charted_ready_ = false;  // and whether its distances were there
+    bool charted_no_memory_ = false;  // or could not be had
 };

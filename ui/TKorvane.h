@@ -124,6 +124,7 @@ public:
     HandAssist assist{game, distances};
     // The hand solves of this session (Main > 記録); its charts' distances
     // are asked at the service's low priority.
+    static_assert(SessionRecord::kNoMemory == DistanceService::kNoMemory, "the record reads the service's answers");
     SessionRecord record{game, [this](const auto& boards, auto progress, auto done) {
                              distances.ask_batch(boards, std::move(progress), std::move(done));
                          }};

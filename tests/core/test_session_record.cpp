@@ -255,6 +255,34 @@ TEST_F(Record, KeepsTheNewestThousandSolvesAndNoChartForMoreThanTenThousandSlide
     }
 }
 
+TEST_F(Record, DistancesWithoutMemoryShowTheShortestAsNeverToComeUntilAChartFindsIt)
+{
+    // The start's question fails for want of memory after the solve: the
+    // row no longer waits. Its chart, answered, fills it in after all.
+    paste_board(game, format_arrangement(kThree));
+    solve_three(1000000);
+    ASSERT_EQ(batches.size(), 1u);
+    batch_done[0]({SessionRecord::kNoMemory});
+    EXPECT_TRUE(record.entries().back().no_memory);
+    EXPECT_EQ(record.rows()[0][3], "—");
+    EXPECT_EQ(record.rows()[0][4], "—");
+    ASSERT_EQ(batches.size(), 2u);
+    answer_batch({{kOne, 1}, {kTwo, 2}, {kThree, 3}});
+    EXPECT_FALSE(record.entries().back().no_memory);
+    EXPECT_EQ(record.rows()[0][3], "3");
+
+    // A chart whose boards fail so: no distances to draw, the row says so.
+    deal(kThree);
+    solve_three(5000000);
+    ASSERT_EQ(batches.size(), 3u);
+    batch_done[2]({1, SessionRecord::kNoMemory, SessionRecord::kNoMemory});
+    const SolveEntry& e = record.entries().back();
+    EXPECT_TRUE(e.no_memory);
+    EXPECT_EQ(e.shortest, -1);
+    EXPECT_EQ(e.distances, (std::vector<int>{-1, -1, 1, 0})) << "no -2 in the chart's data";
+    EXPECT_EQ(record.rows()[0][3], "—");
+}
+
 TEST(TrimmedAverage, DropsTheBestAndTheWorstOfTheNewestNAndIsDnfWhenThereAreTooFew)
 {
     const struct {
@@ -313,6 +341,46 @@ TEST_F(Record, RowsAndSummaryCountOnlyCleanSolvesInTheBestAndTheAverages)
     EXPECT_EQ(tsv.substr(0, tsv.find('\n')), "番号\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助");
     EXPECT_NE(tsv.find("\n5\t4.00\t3\t…\t…\t0.75\t\n"), std::string::npos);
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 7);
+}
+
+TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)
+{
+    // Each solve takes `micros` from its first slide to the goal: kThree in
+    // three slides, or a board one slide away, solved at once.
+    const struct {
+        int slides;
+        uint64_t micros;
+        const char* time;
+        const char* rate;
+        const char* best;  // how the summary starts after it
+    } cases[] = {
+        {1, 0, "0.00", "—", "最速 —　最少 —　平均 —"},
+        {3, 1, "0.00", "—", "最速 —　最少 —　平均 —"},
+        {3, 9999, "0.01", "—", "最速 —　最少 —　平均 —"},
+        {3, 10000, "0.01", "300.00", "最速 0.01 秒　最少 3 手　平均 0.01 秒 / 3.0 手"},
+        {3, 1990000, "1.99", "1.51", "最速 0.01 秒　最少 3 手　平均 1.00 秒 / 3.0 手"},
+        {1, 0, "0.00", "—", "最速 0.01 秒　最少 3 手　平均 1.00 秒 / 3.0 手"},
+    };
+    size_t solves = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slides) + " slides in " + std::to_string(c.micros) + " µs");
+        if (c.slides == 1) {
+            deal(moved(kGoal, 14));
+            slide_at(15, 7000000);
+        } else {
+            deal(kThree);
+            slide_at(13, 7000000);
+            slide_at(14, 7000000);
+            slide_at(15, 7000000 + c.micros);
+        }
+        ASSERT_EQ(record.entries().size(), ++solves);
+        const auto row = record.rows().front();
+        EXPECT_EQ(row[1], c.time);
+        EXPECT_EQ(row[2], std::to_string(c.slides)) << "the moves are counted all the same";
+        EXPECT_EQ(row[5], c.rate);
+        const std::string summary = record.summary_text();
+        EXPECT_EQ(summary.substr(0, summary.find('\n')), c.best);
+    }
 }
 
 }  // namespace

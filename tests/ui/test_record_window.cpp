@@ -11,10 +11,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QtTest>
 
 #include "core/Arrangement.h"
+#include "core/HandPlay.h"
+#include "core/HeadlessWindow.h"
+#include "solver/DistanceService.h"
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
@@ -56,8 +60,12 @@ class RecordWindowTest : public QObject, FormFixture<FakePlatform> {
     QStringList row(int r)
     {
         QStringList cells;
-        QTableWidget* t = record_window()->table();
-        for (int c = 0; c < t->columnCount(); ++c) cells << t->item(r, c)->text();
+        return row_of(record_window()->table(), r);
+    }
+    static QStringList row_of(QTableView* t, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < t->model()->columnCount(); ++c) cells << t->model()->index(r, c).data().toString();
         return cells;
     }
     static QList<QPointF> points(QAbstractSeries* s) { return static_cast<QXYSeries*>(s)->points(); }
@@ -125,9 +133,9 @@ private slots:
         QVERIFY(rw->isVisible());
         QCOMPARE(rw->windowTitle(), QString("記録"));
         QCOMPARE(rw->findChild<QLabel*>("RecordNote")->text(), QString(kRecordNote));
-        QTableWidget* t = rw->table();
-        QCOMPARE(t->rowCount(), 2);
-        QCOMPARE(t->horizontalHeaderItem(0)->text(), QString("番号"));
+        QTableView* t = rw->table();
+        QCOMPARE(t->model()->rowCount(), 2);
+        QCOMPARE(t->model()->headerData(0, Qt::Horizontal).toString(), QString("番号"));
         QCOMPARE(rw->chosen(), 2);  // the newest is chosen when the window opens
 
         // The distances come from the service in the background (its tables
@@ -182,6 +190,113 @@ private slots:
         act("Mrecord")->trigger();
         QCOMPARE(record_window(), rw);
         QVERIFY(rw->isVisible());
+    }
+    void atTheCapANewSolveDropsTheOldestRowAndKeepsTheChoiceAndTheColumns()
+    {
+        // The record filled to its cap on a game of its own, three slides a
+        // solve, 1.5 s each; no distances are asked.
+        HeadlessWindow headless;
+        FakePlatform clock;
+        Game game(headless, clock);
+        game.frame_pacing = false;
+        game.init_board();
+        game.anim_step = 0;
+        game.sound_on = false;
+        game.mode = MODE_HAND;
+        SessionRecord record(game);
+        game.session_record = &record;
+        auto solve = [&](bool hint = false) {
+            game.set_arrangement(kThree);
+            if (hint) record.note_hint();
+            for (int cell : {13, 14, 15}) {
+                clock.micros += 750000;
+                hand_click(game, game.board[cell]);
+            }
+        };
+        while (record.entries().size() < SessionRecord::kMaxSolves) solve();
+
+        RecordWindow rw(record, game, nullptr);
+        rw.show_now();
+        QVERIFY(QTest::qWaitForWindowExposed(&rw));
+        QTableView* t = rw.table();
+        const int columns = t->model()->columnCount();
+        QCOMPARE(columns, 7);
+        QList<int> widths;
+        for (int c = 0; c < columns; ++c) {
+            // Widths that follow every cell are measured again on every change.
+            QVERIFY(t->horizontalHeader()->sectionResizeMode(c) != QHeaderView::ResizeToContents);
+            QVERIFY(t->columnWidth(c) > 0);
+            widths << t->columnWidth(c);
+        }
+        QCOMPARE(t->model()->rowCount(), 1000);
+        QCOMPARE(rw.chosen(), 1000);
+        QCOMPARE(row_of(t, 999), (QStringList{"1", "1.50", "3", "…", "…", "2.00", ""}));
+        // The cells fit their columns.
+        auto fits = [&](int r) {
+            const QStringList cells = row_of(t, r);
+            for (int c = 0; c < columns; ++c)
+                if (t->fontMetrics().horizontalAdvance(cells[c]) >= t->columnWidth(c)) return false;
+            return true;
+        };
+        QVERIFY(fits(0));
+        QVERIFY(fits(999));
+
+        // The choice moved to the lowest row in view, then one more solve,
+        // with a hint: 1001 on top, solve 1 gone from the bottom, the same
+        // solve still chosen one row lower and kept in view, and only the
+        // help column widened for the new word.
+        auto in_view = [&] {
+            const QModelIndexList rows = t->selectionModel()->selectedRows();
+            return rows.size() == 1 && t->viewport()->rect().contains(t->visualRect(rows.front()));
+        };
+        const int lowest = t->rowAt(t->viewport()->height() - 1) - 1;
+        QVERIFY(lowest > 0);
+        t->selectRow(lowest);
+        QVERIFY(in_view());
+        const int kept = 1000 - lowest;
+        QCOMPARE(rw.chosen(), kept);
+        solve(true);
+        QCOMPARE(record.entries().size(), size_t(1000));
+        QCOMPARE(t->model()->rowCount(), 1000);
+        QCOMPARE(row_of(t, 0).first(), QString("1001"));
+        QCOMPARE(row_of(t, 999).first(), QString("2"));
+        QCOMPARE(rw.chosen(), kept);
+        QCOMPARE(t->selectionModel()->selectedRows().first().row(), lowest + 1);
+        QVERIFY(in_view());
+        QCOMPARE(row_of(t, 0).last(), QString("ヒント"));
+        QVERIFY(fits(0));
+        for (int c = 0; c < columns - 1; ++c) QCOMPARE(t->columnWidth(c), widths[c]);
+
+        // The oldest chosen and dropped: the choice goes to the oldest left.
+        t->selectRow(999);
+        QCOMPARE(rw.chosen(), 2);
+        solve();
+        QCOMPARE(row_of(t, 999).first(), QString("3"));
+        QCOMPARE(rw.chosen(), 3);
+        rw.close();
+    }
+
+    void aChartWithoutMemorySaysSoAndTheShortestIsNotAwaitedForEver()
+    {
+        // The record's distances from a service whose tables cannot have
+        // the memory they need.
+        PatternDatabase starved(1u << 20);
+        DistanceService service(*w, starved);
+        w->record.set_asker([&](const auto& boards, auto progress, auto done) {
+            service.ask_batch(boards, std::move(progress), std::move(done));
+        });
+        BoxAnswerer no(QMessageBox::No);
+        solve_three(3000000, false);
+        act("Mrecord")->trigger();
+        RecordWindow* rw = record_window();
+        QVERIFY(rw && rw->isVisible());
+        QCOMPARE(rw->chosen(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->record.entries().back().distances.empty() && w->record.charting() == 0,
+                                 120000);
+        QCOMPARE(rw->chart()->title(), QString("メモリが足りないため、最短手数を求められませんでした。"));
+        QVERIFY(rw->chart()->series().isEmpty());
+        QCOMPARE(row(0), (QStringList{"1", "1.00", "3", "—", "—", "3.00", ""}));
+        w->record.set_asker({});
     }
 };
 
