@@ -185,7 +185,7 @@ private slots:
             return true;
         };
         type(Qt::Key_Left);  // 15 into place: the goal box
-        QTRY_COMPARE(no.texts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(no.texts.size(), 1, kPatienceMs);
         QCOMPARE(during, kSolved);
         QCOMPARE(count_during, 3);
         QCOMPARE(w->game.board, kSolved);

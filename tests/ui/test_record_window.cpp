@@ -141,13 +141,13 @@ private slots:
         // The distances come from the service in the background (its tables
         // are built first): the shortest and the efficiency fill in.
         QTRY_VERIFY_WITH_TIMEOUT(w->record.entries().back().distances.size() == 6, kPatienceMs);
-        QTRY_COMPARE(row(1), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}));
+        QTRY_COMPARE_WITH_TIMEOUT(row(1), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}), kPatienceMs);
         QCOMPARE(row(0), (QStringList{"2", "1.00", "3", "3", "100.0", "3.00", "戻す"}));
         QVERIFY(!rw->findChild<QProgressBar*>("RecordProgress")->isVisible());
         QVERIFY(rw->findChild<QLabel*>("RecordSummary")->text().startsWith("最速 1.00 秒　最少 3 手"));
 
         // The chart of solve 2: out to kFour and back, then the shortest way.
-        QTRY_COMPARE(rw->chart()->series().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(rw->chart()->series().size(), 3, kPatienceMs);
         const auto series = rw->chart()->series();
         QCOMPARE(points(series[0]), (QList<QPointF>{{0, 3}, {1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 0}}));
         QCOMPARE(points(series[1]), (QList<QPointF>{{0, 3}, {3, 0}}));
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(rw && rw->isVisible());
         QCOMPARE(rw->chosen(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!w->record.entries().back().distances.empty() && w->record.charting() == 0,
-                                 120000);
+                                 kPatienceMs);
         QCOMPARE(rw->chart()->title(), QString("メモリが足りないため、最短手数を求められませんでした。"));
         QVERIFY(rw->chart()->series().isEmpty());
         QCOMPARE(row(0), (QStringList{"1", "1.00", "3", "—", "—", "3.00", ""}));

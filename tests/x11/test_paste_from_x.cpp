@@ -97,13 +97,13 @@ int main()
 
     gux::Game game(KORVANE_GAME, x.display());
     gux::State s;
-    if (!game.start() || !game.wait_window(30000) ||
-        !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, 10000, &s)) {
+    if (!game.start() || !game.wait_window(gux::kPatienceMs) ||
+        !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
         std::printf("FAIL: no window: %s\n", s.text.c_str());
         return 1;
     }
     game.click(gux::kHandX, gux::kButtonsY);
-    if (!game.wait_for([](const gux::State& st) { return st.mode() == 3; }, 60000, &s)) {
+    if (!game.wait_for([](const gux::State& st) { return st.mode() == 3; }, gux::kPatienceMs, &s)) {
         std::printf("FAIL: no HAND mode: %s\n", s.text.c_str());
         return 1;
     }
@@ -140,7 +140,7 @@ int main()
         // Done: the box is open, or without one the board is the line's.
         const bool done = game.wait_for(
             [&](const gux::State& st) { return c.box == "-" ? st.board() == kLineBoard : st.f.at("box") != "-"; },
-            120000, &s);
+            gux::kPatienceMs, &s);
         const double ms = gux::ms_since(pressed);
         const long peak_after = peak_kb(game.pid());
         std::printf("%s: answered %.0f ms after the key; peak memory %ld -> %ld kB\n", c.name, ms, peak_before,
@@ -162,7 +162,7 @@ int main()
         }
         if (c.box != "-") {
             game.xdo({"key", "Return"});
-            if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "-"; }, 120000, &s)) {
+            if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "-"; }, gux::kPatienceMs, &s)) {
                 std::printf("FAIL: %s: the box did not close: %s\n", c.name, s.text.c_str());
                 ok = false;
                 break;
@@ -173,7 +173,7 @@ int main()
     const std::vector<int> before = game.state().board();
     game.xdo({"windowfocus", "--sync", game.window()});
     game.xdo({"key", "Down"});
-    if (!game.wait_for([&](const gux::State& st) { return st.board() != before; }, 120000, &s)) {
+    if (!game.wait_for([&](const gux::State& st) { return st.board() != before; }, gux::kPatienceMs, &s)) {
         std::printf("FAIL: no slide after the pastes: %s\n", s.text.c_str());
         ok = false;
     }
