@@ -44,14 +44,15 @@ stage() { echo "== $* ($((SECONDS - started)) s)"; }
 
 stage "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
-
 if [ "$quick" -eq 1 ]; then
+  # What the quick labels run, no benchmark and no game test under X.
+  cmake --build build -j "$jobs" --target tests-logic tests-threads tests-ui tests-tools
   stage "quick tests"
   ctest --test-dir build -j "$jobs" -LE 'x11|package|strong'
   stage "quick tests passed"
   exit 0
 fi
+cmake --build build -j "$jobs"
 
 packed="$root/build/packed/strong-tables.zst"
 logs="$scratch/logs"
