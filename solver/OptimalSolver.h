@@ -43,11 +43,11 @@ public:
         ArrangementError reason = ArrangementError::None;
         std::vector<int> tiles;  // the tiles slid, in order
         std::vector<int> cells;  // where each of them stood before its slide
-        // Positions the search needed: those a single thread visits up to
-        // the solution (with the first levels of a shared iteration counted
-        // once). The same on every run unless the search moved from the
-        // quick tables to the strong ones on the way, at a moment that
-        // depends on the threads' timing.
+        // Positions the search visited, less those a second thread searched
+        // past the solution (how far it got depends on the threads' timing).
+        // The same on every run unless the search moved from the quick
+        // tables to the strong ones on the way, at a moment that depends on
+        // that timing too.
         uint64_t nodes = 0;
         int skip_length = 0;        // the length of the skipped sequences the search used
         unsigned missing = 0;       // with NoMemory: the Memory bit that could not be had
