@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
-#include <system_error>
 #include <thread>
+
+#include "platform/ThreadStart.h"
 
 namespace {
 
@@ -80,11 +82,13 @@ public:
 
     // The automaton for sequences of up to length moves; null when the flags
     // were raised before it was made (the longer ones take a good part of a
-    // second).
-    static std::unique_ptr<Automaton> make(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+    // second). Throws std::bad_alloc when finding them would hold more than
+    // limit bytes, or the system refuses the memory.
+    static std::unique_ptr<Automaton> make(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing,
+                                           std::size_t limit)
     {
         std::vector<Moves> never;
-        if (!never_needed(length, stop, closing, never)) return nullptr;
+        if (!never_needed(length, stop, closing, limit, never)) return nullptr;
         auto a = std::unique_ptr<Automaton>(new Automaton);
         a->build(never);
         return a;
@@ -104,7 +108,7 @@ private:
     // the board (within four rows and four columns) are tried. False when
     // the flags were raised first.
     static bool never_needed(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing,
-                             std::vector<Moves>& never)
+                             std::size_t limit, std::vector<Moves>& never)
     {
         // Cells round the start, each holding the tile whose home it is at
         // first. Only sequences that fit are extended, by one move: none of
@@ -185,16 +189,25 @@ private:
         // Each position reached with the rectangles of the sequences kept
         // that reach it.
         std::unordered_multimap<Position, Box, Hash> reached;
-        reached.reserve(size_t{1} << std::min(length + 6, 20));
         std::unordered_set<uint64_t> found;
+        std::vector<uint64_t> kept{1}, longer;
+        // What they hold, about: a node and a bucket each entry of the maps.
+        const auto charge = [&] {
+            constexpr std::size_t kReached = sizeof(Position) + sizeof(Box) + 3 * sizeof(void*);
+            constexpr std::size_t kFound = sizeof(uint64_t) + 3 * sizeof(void*);
+            const std::size_t held = reached.size() * kReached + reached.bucket_count() * sizeof(void*) +
+                                     found.size() * kFound + (kept.capacity() + longer.capacity()) * sizeof(uint64_t);
+            if (held > limit) throw std::bad_alloc();
+        };
+        reached.reserve(size_t{1} << std::min(length + 6, 20));
+        charge();
 
         Position position{};
         Box box{};
         make(1, 0, position, box);
         reached.emplace(position, box);
-        std::vector<uint64_t> kept{1};
         for (int n = 1; n <= length; ++n) {
-            std::vector<uint64_t> longer;
+            longer.clear();
             for (size_t i = 0; i < kept.size(); ++i) {
                 if (i % 4096 == 0 && (stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed)))
                     return false;
@@ -210,13 +223,15 @@ private:
                     if (std::any_of(same.first, same.second, [&](const auto& b) { return b.second.within(box); })) {
                         found.insert(code);
                         never.push_back(moves_of(code));
+                        charge();
                         continue;
                     }
                     reached.emplace_hint(same.second, position, box);
                     longer.push_back(code);
+                    charge();
                 }
             }
-            kept = std::move(longer);
+            kept.swap(longer);
         }
         return true;
     }
@@ -267,17 +282,33 @@ private:
 
 // The automaton for a length, made on first use and then kept. Callers that
 // find it not yet made make their own copy, so that none of them waits on
-// another; the first one made is kept. Null when the flags were raised first.
-const Automaton* automaton(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+// another; the first one made is kept. Null when the flags were raised first;
+// std::bad_alloc when its memory (up to limit bytes) could not be had. A
+// length whose memory could not be had is not tried again under the same
+// limit or a smaller one: each try would cost as much as finding it, only
+// to fail again.
+const Automaton* automaton(int length, const std::atomic<bool>& stop, const std::atomic<bool>& closing,
+                           std::size_t limit = SIZE_MAX)
 {
     static std::mutex lock;
     static std::map<int, std::unique_ptr<const Automaton>> made;
+    static std::map<int, std::size_t> refused_under;  // the largest limit a length failed under
     {
         std::lock_guard<std::mutex> hold(lock);
         const auto it = made.find(length);
         if (it != made.end()) return it->second.get();
+        const auto refused = refused_under.find(length);
+        if (refused != refused_under.end() && limit <= refused->second) throw std::bad_alloc();
     }
-    std::unique_ptr<const Automaton> mine = Automaton::make(length, stop, closing);
+    std::unique_ptr<const Automaton> mine;
+    try {
+        mine = Automaton::make(length, stop, closing, limit);
+    } catch (const std::bad_alloc&) {
+        std::lock_guard<std::mutex> hold(lock);
+        std::size_t& under = refused_under[length];
+        under = std::max(under, limit);
+        throw;
+    }
     if (!mine) return nullptr;
     std::lock_guard<std::mutex> hold(lock);
     std::unique_ptr<const Automaton>& kept = made[length];
@@ -307,6 +338,9 @@ struct Shared {
     std::atomic<uint64_t> visited{0};
     // The first piece of the current iteration where a solution was found.
     std::atomic<int> first_found{INT_MAX};
+    // A shared iteration had fewer threads than asked for (set by the
+    // search's own thread).
+    bool fewer_threads = false;
     bool flags_set() const { return stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed); }
     // The search is to go on with the strong tables: they are ready, or it
     // has searched long enough on the quick ones to have them built.
@@ -577,14 +611,21 @@ private:
         shared_.first_found.store(INT_MAX);
         std::atomic<size_t> next_piece{0};
         // The path found, kept apart: the other thread copies this search.
+        // Its room is had before any thread starts.
         std::mutex found_lock;
         std::vector<int> found_tiles, found_cells;
+        found_tiles.reserve(std::size(tiles_));
+        found_cells.reserve(std::size(cells_));
+        // Each piece's positions: those of the pieces after the one with the
+        // solution depend on how far the threads got, and are not counted.
+        std::vector<uint64_t> piece_nodes(pieces.size(), 0);
         struct Outcome {
-            uint64_t nodes = 0;
             int next_bound = INT_MAX;
             bool stopped = false;
         };
         std::vector<Outcome> outcomes(static_cast<size_t>(threads));
+        std::vector<std::thread> helpers;
+        helpers.reserve(static_cast<size_t>(threads - 1));
         auto work = [&](Outcome& out) {
             for (;;) {
                 const size_t i = next_piece.fetch_add(1);
@@ -597,7 +638,7 @@ private:
                 s.piece_ = static_cast<int>(i);
                 for (int d = 0; d < p.depth; ++d) s.slide(p.cells[d], d);
                 const bool found = s.dfs(p.depth, bound, p.state);
-                out.nodes += s.nodes_;
+                piece_nodes[i] = s.nodes_;
                 out.next_bound = std::min(out.next_bound, s.next_bound_);
                 if (found) {
                     std::lock_guard<std::mutex> hold(found_lock);
@@ -613,23 +654,24 @@ private:
                 }
             }
         };
-        std::vector<std::thread> helpers;
         for (int k = 1; k < threads; ++k) {
-            try {
-                helpers.emplace_back(work, std::ref(outcomes[static_cast<size_t>(k)]));
-            } catch (const std::system_error&) {
-                break;  // fewer threads then
+            std::thread t = start_thread([&work, &out = outcomes[static_cast<size_t>(k)]] { work(out); });
+            if (!t.joinable()) {
+                shared_.fewer_threads = true;  // fewer threads then
+                break;
             }
+            helpers.push_back(std::move(t));
         }
         work(outcomes[0]);
         for (std::thread& h : helpers) h.join();
 
         for (const Outcome& o : outcomes) {
-            nodes_ += o.nodes;
             next_bound_ = std::min(next_bound_, o.next_bound);
             stopped_ = stopped_ || o.stopped;
         }
-        if (shared_.first_found.load() == INT_MAX) return false;
+        const int found_in = shared_.first_found.load();
+        for (size_t i = 0; i < pieces.size() && static_cast<int>(i) <= found_in; ++i) nodes_ += piece_nodes[i];
+        if (found_in == INT_MAX) return false;
         depth_ = static_cast<int>(found_tiles.size());
         std::copy(found_tiles.begin(), found_tiles.end(), tiles_);
         std::copy(found_cells.begin(), found_cells.end(), cells_);
@@ -672,6 +714,42 @@ ArrangementError OptimalSolver::check(const std::array<int, 16>& cells)
     return check_arrangement(cells);
 }
 
+OptimalSolver::Result OptimalSolver::prepare(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
+{
+    Result r;
+    switch (db_.ensure(stop, closing)) {
+    case PatternDatabase::Status::Ready: break;
+    case PatternDatabase::Status::Stopped: r.status = Status::Stopped; return r;
+    case PatternDatabase::Status::NoMemory:
+        r.status = Status::NoMemory;
+        r.missing = kTables;
+        return r;
+    }
+    if (db_.strong_failed() && !db_.strong()) r.went_without |= kStrongTables;
+    // The longer sequences take megabytes to find (see kSkipLength); without
+    // them the search skips only a slide straight back, which takes next to
+    // nothing.
+    for (int length = std::clamp(settings_.skip_length, 2, kMaxSkipLength);;) {
+        try {
+            if (!automaton(length, stop, closing, settings_.skip_memory_limit) || stop || closing) {
+                r.status = Status::Stopped;
+                return r;
+            }
+            r.skip_length = length;
+            r.status = Status::Solved;
+            return r;
+        } catch (const std::bad_alloc&) {
+            if (length == 2) {
+                r.status = Status::NoMemory;
+                r.missing = kSkipSequences;
+                return r;
+            }
+            r.went_without |= kSkipSequences;
+            length = 2;
+        }
+    }
+}
+
 OptimalSolver::Result OptimalSolver::solve(const std::array<int, 16>& cells, const std::atomic<bool>& stop,
                                            const std::atomic<bool>& closing)
 {
@@ -681,32 +759,30 @@ OptimalSolver::Result OptimalSolver::solve(const std::array<int, 16>& cells, con
         r.status = Status::Invalid;
         return r;
     }
-    switch (db_.ensure(stop, closing)) {
-    case PatternDatabase::Status::Ready: break;
-    case PatternDatabase::Status::Stopped: r.status = Status::Stopped; return r;
-    case PatternDatabase::Status::NoMemory: r.status = Status::NoMemory; return r;
-    }
-    const Automaton* skips = nullptr;
-    try {
-        skips = automaton(std::clamp(settings_.skip_length, 2, kMaxSkipLength), stop, closing);
-    } catch (const std::bad_alloc&) {
-        r.status = Status::NoMemory;
-        return r;
-    }
-    if (!skips || stop || closing) {
-        r.status = Status::Stopped;
-        return r;
-    }
+    r = prepare(stop, closing);
+    if (r.status != Status::Solved) return r;
+    r.status = Status::Stopped;
+    const Automaton& skips = *automaton(r.skip_length, stop, closing);  // made by prepare()
     // The search goes on from the same bound when stronger tables replace
     // its own: both estimates are lower bounds, so every bound below the
     // board's distance stays below it.
     int bound = 0;
-    for (std::shared_ptr<const DB::Tables> t = db_.tables();; t = db_.tables()) {
-        Shared shared{stop, closing, db_, t->strong, db_.strong_failed() ? kNever : settings_.strengthen_after};
-        const Outcome o = t->strong ? Search<StrongSplit>(*t, cells, *skips, shared).run(r, settings_, bound)
-                                    : Search<QuickSplit>(*t, cells, *skips, shared).run(r, settings_, bound);
-        if (o == Outcome::Replaced) continue;
-        r.status = o == Outcome::Solved ? Status::Solved : Status::Stopped;
+    try {
+        for (std::shared_ptr<const DB::Tables> t = db_.tables();; t = db_.tables()) {
+            Shared shared{stop, closing, db_, t->strong, db_.strong_failed() ? kNever : settings_.strengthen_after};
+            const Outcome o = t->strong ? Search<StrongSplit>(*t, cells, skips, shared).run(r, settings_, bound)
+                                        : Search<QuickSplit>(*t, cells, skips, shared).run(r, settings_, bound);
+            if (shared.fewer_threads) r.went_without |= kSecondThread;
+            if (o == Outcome::Replaced) continue;
+            if (!t->strong && db_.strong_failed()) r.went_without |= kStrongTables;
+            r.status = o == Outcome::Solved ? Status::Solved : Status::Stopped;
+            return r;
+        }
+    } catch (const std::bad_alloc&) {
+        r.status = Status::NoMemory;
+        r.missing = kSearch;
+        r.tiles.clear();
+        r.cells.clear();
         return r;
     }
 }
@@ -730,6 +806,18 @@ const char* optimal_status_name(OptimalSolver::Status s)
     case OptimalSolver::Status::Invalid: return "invalid";
     case OptimalSolver::Status::Stopped: return "stopped";
     case OptimalSolver::Status::NoMemory: return "no-memory";
+    }
+    return "";
+}
+
+const char* optimal_memory_name(unsigned memory)
+{
+    switch (memory) {
+    case OptimalSolver::kTables: return "the tables";
+    case OptimalSolver::kStrongTables: return "the strong tables";
+    case OptimalSolver::kSkipSequences: return "the slide sequences to skip";
+    case OptimalSolver::kSecondThread: return "a second thread";
+    case OptimalSolver::kSearch: return "the search";
     }
     return "";
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +24,18 @@ public:
         Solved,    // path holds a shortest solution (empty for a solved board)
         Invalid,   // not searched; reason says why
         Stopped,   // stop or closing was set before the search ended
-        NoMemory,  // the databases could not be built
+        NoMemory,  // memory the search cannot go without could not be had; missing says which
+    };
+
+    // Memory a search needs, as bits: what could not be had (Result::missing,
+    // with NoMemory) or what a search that was solved went without
+    // (Result::went_without).
+    enum Memory : unsigned {
+        kTables = 1,          // any tables at all: neither strong nor quick ones
+        kStrongTables = 2,    // the strong tables: searched on the quick ones
+        kSkipSequences = 4,   // the longer slide sequences to skip: only a slide straight back is skipped
+        kSecondThread = 8,    // a second thread for a shared iteration: searched on fewer
+        kSearch = 16,         // the search's own memory
     };
 
     struct Result {
@@ -31,7 +43,15 @@ public:
         ArrangementError reason = ArrangementError::None;
         std::vector<int> tiles;  // the tiles slid, in order
         std::vector<int> cells;  // where each of them stood before its slide
-        uint64_t nodes = 0;      // positions the search visited
+        // Positions the search visited, less those a second thread searched
+        // past the solution (how far it got depends on the threads' timing).
+        // The same on every run unless the search moved from the quick
+        // tables to the strong ones on the way, at a moment that depends on
+        // that timing too.
+        uint64_t nodes = 0;
+        int skip_length = 0;        // the length of the skipped sequences the search used
+        unsigned missing = 0;       // with NoMemory: the Memory bit that could not be had
+        unsigned went_without = 0;  // Memory bits the search did without
         int length() const { return static_cast<int>(tiles.size()); }
     };
 
@@ -57,6 +77,10 @@ public:
         // (under a second), the strong tables are built in the background
         // (some 30 s on two threads, once) and the search goes on with them.
         uint64_t strengthen_after = 20000000;
+        // Bytes the finding of the skipped sequences may hold (some 15 MB
+        // for the default length); beyond them it fails as it does when the
+        // system refuses the memory (the tests).
+        std::size_t skip_memory_limit = SIZE_MAX;
     };
     static constexpr uint64_t kNever = UINT64_MAX;
     static Settings plain() { return Settings{1, 2, 20000, kNever}; }
@@ -64,8 +88,17 @@ public:
     explicit OptimalSolver(PatternDatabase& db = PatternDatabase::shared()) : db_(db) {}
     OptimalSolver(PatternDatabase& db, Settings settings) : db_(db), settings_(settings) {}
 
-    // cells: row-major, 0 the empty cell. Builds the databases first if they
-    // are not yet built. Every thread of the search looks at stop and
+    // Makes ready what every search needs, as solve() does first: the tables
+    // (unpacked or built) and the slide sequences to skip. Status Solved
+    // when ready, Stopped or NoMemory as solve() would return; missing,
+    // went_without and skip_length are set as solve() sets them. Whatever
+    // cannot be had is done without where the search can: the quick tables
+    // for the strong ones, only a slide straight back skipped for the longer
+    // sequences.
+    Result prepare(const std::atomic<bool>& stop, const std::atomic<bool>& closing);
+
+    // cells: row-major, 0 the empty cell. Prepares first (see prepare()).
+    // Every thread of the search looks at stop and
     // closing every few thousand positions (well under a millisecond apart),
     // during the build as well.
     Result solve(const std::array<int, 16>& cells, const std::atomic<bool>& stop,
@@ -85,3 +118,5 @@ private:
 };
 
 const char* optimal_status_name(OptimalSolver::Status s);  // "solved", "invalid", "stopped", "no-memory"
+// What a Memory bit stands for, in words: "the strong tables", ...
+const char* optimal_memory_name(unsigned memory);

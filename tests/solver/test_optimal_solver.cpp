@@ -379,6 +379,8 @@ TEST(OptimalSolverTest, TablesThatCannotHaveTheirMemoryAreReportedNotBuilt)
     std::swap(b[14], b[15]);
     const OptimalSolver::Result r = OptimalSolver(small).solve(b, kNo, kNo);
     EXPECT_EQ(r.status, OptimalSolver::Status::NoMemory);
+    EXPECT_EQ(r.missing, OptimalSolver::kTables);
+    EXPECT_STREQ(optimal_memory_name(r.missing), "the tables");
     EXPECT_TRUE(r.tiles.empty());
     EXPECT_FALSE(small.ready());
     EXPECT_EQ(small.ensure(kNo, kNo), PatternDatabase::Status::NoMemory);
@@ -411,6 +413,33 @@ TEST(ParallelSearchTest, SharedIterationsFindTheOneThreadPath)
         EXPECT_EQ(two.cells, one.cells);
         EXPECT_EQ(two.tiles, one.tiles);
         EXPECT_GT(two.nodes, 0u);
+    }
+}
+
+// A shared iteration counts the positions one thread needs: those of the
+// pieces after the one with the solution depend on how far the other thread
+// got, and are left out. So the count is the same on every run, and the same
+// when the system refuses the second thread, which the search then does
+// without and says so.
+TEST(ParallelSearchTest, TheCountIsTheOneThreadsWhateverTheOtherThreadDid)
+{
+    ASSERT_EQ(tables().ensure(kNo, kNo), PatternDatabase::Status::Ready);
+    for (const Board& korf : {Board{13, 8, 14, 3, 9, 1, 0, 7, 15, 5, 4, 10, 12, 2, 6, 11},
+                              Board{1, 3, 2, 5, 10, 9, 15, 6, 8, 14, 13, 11, 12, 4, 7, 0}}) {
+        const Board b = from_korf(korf);
+        SCOPED_TRACE(format_arrangement(b));
+        refused_thread_starts = 1 << 20;  // every shared iteration's second thread
+        const OptimalSolver::Result one = OptimalSolver(tables(), shared_at_once()).solve(b, kNo, kNo);
+        refused_thread_starts = 0;
+        ASSERT_EQ(one.status, OptimalSolver::Status::Solved);
+        EXPECT_EQ(one.went_without, unsigned{OptimalSolver::kSecondThread});
+        for (int round = 0; round < 5; ++round) {
+            const OptimalSolver::Result two = OptimalSolver(tables(), shared_at_once()).solve(b, kNo, kNo);
+            ASSERT_EQ(two.status, OptimalSolver::Status::Solved);
+            EXPECT_EQ(two.went_without, 0u);
+            EXPECT_EQ(two.tiles, one.tiles) << round;
+            EXPECT_EQ(two.nodes, one.nodes) << round;
+        }
     }
 }
 
@@ -674,6 +703,37 @@ TEST(StrongTablesTest, WithoutTheirMemoryTheSearchGoesOnWithTheQuickTables)
         EXPECT_FALSE(starved.strong());
         EXPECT_TRUE(starved.strong_failed());
     }
+}
+
+// The strong tables had, the longer sequences to skip cannot be: the search
+// skips only a slide straight back and still finds a shortest solution, and
+// says what it went without. A length refused under a small limit is not
+// tried again under it, but is under a larger one.
+TEST(StrongTablesTest, WithoutMemoryForTheSkippedSequencesTheSearchSkipsLess)
+{
+    ASSERT_EQ(strengthened().ensure_strong(kNo, kNo), PatternDatabase::Status::Ready);
+    Settings starved;
+    starved.skip_length = OptimalSolver::kSkipLength - 1;  // one no other test makes first
+    starved.skip_memory_limit = 1u << 20;
+    for (const KorfCase& c : {kStrongCases[3], kStrongCases[1]}) {
+        const Board b = from_korf(c.korf);
+        SCOPED_TRACE(format_arrangement(b));
+        for (int round = 0; round < 2; ++round) {
+            const OptimalSolver::Result r = OptimalSolver(strengthened(), starved).solve(b, kNo, kNo);
+            ASSERT_EQ(r.status, OptimalSolver::Status::Solved) << round;
+            EXPECT_EQ(r.length(), c.length);
+            EXPECT_EQ(replay(b, r), kGoal);
+            EXPECT_EQ(r.skip_length, 2);
+            EXPECT_EQ(r.went_without, unsigned{OptimalSolver::kSkipSequences});
+            EXPECT_EQ(r.missing, 0u);
+        }
+    }
+    Settings fed = starved;
+    fed.skip_memory_limit = SIZE_MAX;
+    const OptimalSolver::Result r = OptimalSolver(strengthened(), fed).prepare(kNo, kNo);
+    EXPECT_EQ(r.status, OptimalSolver::Status::Solved);
+    EXPECT_EQ(r.skip_length, fed.skip_length);
+    EXPECT_EQ(r.went_without, 0u);
 }
 
 }  // namespace

@@ -38,14 +38,17 @@ const char* const kUsage =
     "longer than 4096 bytes is invalid (too-long). A line may open with a UTF-8\n"
     "byte-order mark; any other character, a NUL byte too, makes it invalid.\n"
     "\n"
-    "  --seed N      seed the random source with N (same seed and input, same output)\n"
+    "  --seed N      seed the random source with N: the same seed and input give the\n"
+    "                same output, but for the times of --stats and the nodes= of a\n"
+    "                search that moves from quick to strong tables on its way\n"
     "  --random N    solve N random arrangements instead of reading input\n"
     "  --shuffle S   moves that make each random arrangement (default 100)\n"
     "  --uniform     deal each random arrangement uniformly: every solvable one\n"
     "                equally likely\n"
     "  --optimal     find shortest solutions instead of solving as the game's AUTO\n"
     "                mode does (its tables, 58 MB, are unpacked first, in memory;\n"
-    "                a program built without them builds its own)\n"
+    "                a program built without them builds its own); short of memory it\n"
+    "                goes on with less where it can, and says so on standard error\n"
     "  --stats       end with a summary line\n"
     "  --help        print this and end\n"
     "  --version     print the version and end\n"
@@ -152,6 +155,7 @@ struct Totals {
     long long moves = 0, blocks = 0, nodes = 0;
     long max_moves = 0, max_blocks = 0;
     double solve_us = 0;
+    double setup_ms = 0;  // the shortest solver's setup
 };
 
 class Solver {
@@ -219,19 +223,26 @@ private:
     void solve_shortest(const std::array<int, 16>& start, Totals& t)
     {
         const std::atomic<bool> no{false};
-        const bool first = !PatternDatabase::shared().ready();
+        OptimalSolver solver;
+        // The setup (the tables unpacked or built, the slide sequences to
+        // skip found) is timed apart from the solves, until it is done.
+        if (!prepared_) {
+            const auto p0 = std::chrono::steady_clock::now();
+            const OptimalSolver::Result p = solver.prepare(no, no);
+            t.setup_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+            prepared_ = p.status == OptimalSolver::Status::Solved;
+        }
         const auto t0 = std::chrono::steady_clock::now();
-        const OptimalSolver::Result r = OptimalSolver().solve(start, no, no);
-        // The tables' build, on the first board, is not part of a solve.
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-        t.solve_us += us - (first ? PatternDatabase::shared().build_ms() * 1000 : 0);
+        const OptimalSolver::Result r = solver.solve(start, no, no);
+        t.solve_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
 
         ++t.runs;
         const std::string start_text = join(start.data(), 16);
+        tell_went_without(r.went_without);
         if (r.status != OptimalSolver::Status::Solved) {
             ++t.failed;
-            std::fprintf(stderr, "korvane-solve: %s: the tables of the shortest solver could not be built\n",
-                         win_.where.c_str());
+            std::fprintf(stderr, "korvane-solve: %s: the memory for %s of the shortest solver could not be had\n",
+                         win_.where.c_str(), optimal_memory_name(r.missing));
             std::printf("failed start=%s reason=%s\n", start_text.c_str(), optimal_status_name(r.status));
             return;
         }
@@ -244,9 +255,31 @@ private:
                     static_cast<unsigned long long>(r.nodes), join(r.tiles.data(), r.tiles.size()).c_str());
     }
 
+    // Says once on standard error what the shortest solver goes without
+    // for want of memory.
+    void tell_went_without(unsigned went_without)
+    {
+        static const struct {
+            unsigned memory;
+            const char* instead;
+        } kInstead[] = {
+            {OptimalSolver::kStrongTables, "it searches with its quick tables"},
+            {OptimalSolver::kSkipSequences, "it skips only a slide straight back"},
+            {OptimalSolver::kSecondThread, "it searches on fewer threads"},
+        };
+        for (const auto& k : kInstead) {
+            if (!(went_without & k.memory) || (told_ & k.memory)) continue;
+            told_ |= k.memory;
+            std::fprintf(stderr, "korvane-solve: %s: the memory for %s of the shortest solver could not be had; %s\n",
+                         win_.where.c_str(), optimal_memory_name(k.memory), k.instead);
+        }
+    }
+
     Game game_;
     SolverWorker worker_;
     HeadlessWindow& win_;
+    bool prepared_ = false;  // the shortest solver's setup is done
+    unsigned told_ = 0;      // what it goes without, said already
 };
 
 }  // namespace
@@ -334,7 +367,7 @@ int main(int argc, char** argv)
             totals.runs, totals.solved, totals.invalid,
             totals.solved ? static_cast<double>(totals.moves) / totals.solved : 0.0, totals.max_moves,
             totals.solved ? static_cast<double>(totals.nodes) / totals.solved : 0.0,
-            PatternDatabase::shared().build_ms(), tried ? totals.solve_us / tried : 0.0);
+            totals.setup_ms, tried ? totals.solve_us / tried : 0.0);
     } else if (opt.stats) {
         const long tried = totals.solved + totals.failed;
         std::printf(
