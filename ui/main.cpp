@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -18,6 +19,11 @@
 
 int main(int argc, char** argv)
 {
+    // A closed standard output or error (korvane 2>&1 | true) fails the
+    // write; it does not end the game. Set before any thread starts, so all
+    // of them have it.
+    std::signal(SIGPIPE, SIG_IGN);
+
     const CommandLine line = read_command_line(argc, argv);
     switch (line.action) {
     case CommandLine::Help:
