@@ -28,7 +28,9 @@ public:
 
 CatchingApplication* app() { return static_cast<CatchingApplication*>(qApp); }
 
-constexpr int kHang = 120000;  // ms; only a waiter that is never released takes this long
+// Waits, events processed, until done holds; false when a minute has
+// passed, which only a waiter that is never released takes.
+bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 60000); }
 
 // Makes calls to the queue from a thread of its own. A thread still waiting
 // at the end (a waiter never released) is left behind, and the queue with
@@ -87,21 +89,22 @@ private slots:
 
         if (thrower == "call") {
             worker.call(fail);
-            QTRY_COMPARE_WITH_TIMEOUT(app()->caught, caught + 1, kHang);
-            QTRY_VERIFY_WITH_TIMEOUT(worker.returned(), kHang);
+            QVERIFY(settles([&] { return app()->caught == caught + 1; }));
+            QVERIFY(settles([&] { return worker.returned(); }));
             QVERIFY(!queue->in_call());
         } else {
             // Queued together, and served on one turn of the event loop.
             if (thrower == "latest") queue->post_latest(fail);
             if (thrower == "posted") queue->post(fail);
             queue->post([&] { ran << "after"; });
-            QTRY_COMPARE_WITH_TIMEOUT(app()->caught, caught + 1, kHang);
-            QTRY_COMPARE_WITH_TIMEOUT(ran, QStringList{"after"}, kHang);
+            QVERIFY(settles([&] { return app()->caught == caught + 1; }));
+            QVERIFY(settles([&] { return !ran.isEmpty(); }));
+            QCOMPARE(ran, QStringList{"after"});
         }
 
         // The queue goes on serving.
         worker.call([&] { ran << "call"; });
-        QTRY_VERIFY_WITH_TIMEOUT(worker.returned(), kHang);
+        QVERIFY(settles([&] { return worker.returned(); }));
         QCOMPARE(ran.last(), QString("call"));
         QVERIFY(!queue->in_call());
         QCOMPARE(app()->caught, caught + 1);
