@@ -43,7 +43,7 @@ public:
 
 GuardedApplication* app() { return static_cast<GuardedApplication*>(qApp); }
 
-constexpr int kHang = 120000;  // ms; only a loop that is never left takes this long
+constexpr int kHang = 60000;  // ms; only a loop that is never left takes this long
 const QString kNoMemory = "メモリが足りないため、ゲームを終了します。";
 const QString kFailed = "エラーが起きたため、ゲームを終了します。";
 
