@@ -37,7 +37,7 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-std::unique_ptr<QApplication> open_display(AppArguments& args)
+std::unique_ptr<GuardedApplication> open_display(AppArguments& args)
 {
     passed_on = qInstallMessageHandler(hold_message);
     auto app = std::make_unique<GuardedApplication>(args.count, args.values.data());

@@ -4,7 +4,7 @@
 // abort; instead the program says so in one line on standard error and
 // ends with status 1.
 
-#include <QApplication>
+#include "ui/GuardedApplication.h"
 #include <memory>
 #include <vector>
 
@@ -17,4 +17,4 @@ struct AppArguments {
     std::vector<char*> values;
 };
 
-std::unique_ptr<QApplication> open_display(AppArguments& args);
+std::unique_ptr<GuardedApplication> open_display(AppArguments& args);

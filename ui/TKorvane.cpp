@@ -479,6 +479,7 @@ void TKorvane::MaboutClick()
 void TKorvane::MdistClick()
 {
     auto* notes = new TForm2(this);
+    notes->setAttribute(Qt::WA_DeleteOnClose);  // its close box destroys it too, as OK does
     notes->show_now();
 }
 

@@ -91,6 +91,5 @@ TForm2::~TForm2() = default;
 
 void TForm2::show_now() { show_and_paint(this); }
 
-// Hidden and destroyed once the click has been handled. The title bar's
-// close box only hides the window.
+// Hidden and destroyed once the click has been handled.
 void TForm2::BtnOKClick() { deleteLater(); }

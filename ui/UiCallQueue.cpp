@@ -61,38 +61,63 @@ void UiCallQueue::serve()
     uint64_t count;
     [[maybe_unused]] ssize_t n = ::read(event_fd_, &count, sizeof count);
 
-    for (;;) {
-        // A progress text posted before a call is shown before it.
-        // Posted calls one at a time, so that one that opens a box leaves
-        // the next ones to the box's event loop, still in their order.
-        std::function<void()> latest, posted;
-        Call* call = nullptr;
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            latest.swap(latest_);
-            if (!posted_.empty()) {
-                posted = std::move(posted_.front());
-                posted_.pop_front();
-            } else if (!calls_.empty()) {
-                call = calls_.front();
-                calls_.pop_front();
-            }
+    // A call that throws goes on to the caller of serve (the application's
+    // guard), the call's waiter released; the calls behind it stay queued
+    // and are served on the next turn of the event loop.
+    try {
+        while (serve_one()) {
         }
-        if (latest) latest();
-        if (posted) {
-            posted();
-            continue;
-        }
-        if (!call) return;
-        ++in_call_;
-        (*call->fn)();  // may open a box whose event loop serves further calls
-        --in_call_;
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            call->done = true;
-        }
-        done_.notify_all();
+    } catch (...) {
+        wake();
+        throw;
     }
+}
+
+bool UiCallQueue::serve_one()
+{
+    // One thing at a time off the queue, so that nothing is taken off it
+    // without being carried out. A progress text posted before a call is
+    // shown before it. Posted calls one at a time, so that one that opens a
+    // box leaves the next ones to the box's event loop, still in their order.
+    std::function<void()> fn;
+    Call* call = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (latest_) {
+            fn.swap(latest_);
+        } else if (!posted_.empty()) {
+            fn = std::move(posted_.front());
+            posted_.pop_front();
+        } else if (!calls_.empty()) {
+            call = calls_.front();
+            calls_.pop_front();
+        } else {
+            return false;
+        }
+    }
+    if (fn) {
+        fn();
+        return true;
+    }
+    ++in_call_;
+    try {
+        (*call->fn)();  // may open a box whose event loop serves further calls
+    } catch (...) {
+        finish(call);
+        throw;
+    }
+    finish(call);
+    return true;
+}
+
+void UiCallQueue::finish(Call* call)
+{
+    --in_call_;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        call->done = true;
+    }
+    done_.notify_all();
 }
 
 void UiCallQueue::close()

@@ -17,7 +17,9 @@ public:
     explicit UiCallQueue(QObject* parent = nullptr);
     ~UiCallQueue() override;
 
-    // Runs fn on the UI thread; returns when it has run.
+    // Runs fn on the UI thread; returns when it has run. Should fn throw,
+    // this returns all the same, and the exception goes on out of the UI
+    // thread's handler to the application (the queue stays usable).
     void call_and_wait(const std::function<void()>& fn);
     // Runs fn on the UI thread later, without waiting. A newer one replaces
     // one that has not run yet; it runs before any later call_and_wait.
@@ -42,6 +44,10 @@ private:
     };
     void wake();
     void serve();
+    // Carries out the next thing queued; false when there is none.
+    bool serve_one();
+    // Releases the waiter of a call that has been carried out (or threw).
+    void finish(Call* call);
 
     int event_fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -18,6 +19,11 @@
 
 int main(int argc, char** argv)
 {
+    // A closed standard output or error (korvane 2>&1 | true) fails the
+    // write; it does not end the game. Set before any thread starts, so all
+    // of them have it.
+    std::signal(SIGPIPE, SIG_IGN);
+
     const CommandLine line = read_command_line(argc, argv);
     switch (line.action) {
     case CommandLine::Help:
@@ -39,7 +45,7 @@ int main(int argc, char** argv)
 
     apply_scale(line.scale);
     auto args = std::make_unique<AppArguments>(argc, argv);
-    std::unique_ptr<QApplication> app = open_display(*args);
+    std::unique_ptr<GuardedApplication> app = open_display(*args);
     fonts::install_font_substitutes();
     // A scale too large for the screen: the largest that fits instead, with
     // an application object made anew for it.
@@ -58,6 +64,7 @@ int main(int argc, char** argv)
     install_qt_japanese(*app);  // without it the boxes keep English buttons
     QApplication::setFont(fonts::font(fonts::kPGothic, 12));
 
+    int status = 0;
     try {
         SystemPlatform sys;
         TKorvane korvane(sys);
@@ -65,9 +72,11 @@ int main(int argc, char** argv)
         SignalExit outside(&korvane);  // signals and a lost window end the game as Exit does
         if (dump_state) outside.on_user_signal = [&korvane] { StateDump::print(korvane); };
         TForm2 notes;  // the application's own notes form; never shown
-        app->exec();
+        // 1 after an exception out of an event handler; the window going
+        // away then ends a running solver as the Exit command does.
+        status = app->run();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "Korvane", QString::fromLocal8Bit(e.what()));
     }
-    return 0;
+    return status;
 }

@@ -1,7 +1,7 @@
 // The game's command line, from the outside: the answers it gives without
 // a window (usage, version, refusals with status 2), the end without a
-// display (status 1 and one line), and --scale in both spellings, brought
-// down to what fits on the screen.
+// display (status 1 and one line), --scale in both spellings, brought down
+// to what fits on the screen, and output into a pipe nobody reads.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -50,10 +50,9 @@ Result run_game(const std::string& args, const std::string& env = "QT_QPA_PLATFO
     return r;
 }
 
-// Starts the game on an offscreen screen of the given size and returns
-// what it writes on standard error until a line holds want (or 20 s pass);
-// then ends it.
-std::string started_game_says(const std::vector<std::string>& args, const std::string& screen, const std::string& want)
+// An offscreen screen of the given size: the file that describes it, for
+// QT_QPA_PLATFORM=offscreen:configfile=<file>.
+std::string screen_config(const std::string& screen)
 {
     char conf[] = "/tmp/korvane-screen-XXXXXX";
     const int fd = mkstemp(conf);
@@ -61,13 +60,22 @@ std::string started_game_says(const std::vector<std::string>& args, const std::s
                              ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}";
     EXPECT_EQ(write(fd, json.data(), json.size()), ssize_t(json.size()));
     close(fd);
+    return conf;
+}
+
+// Starts the game on an offscreen screen of the given size and returns
+// what it writes on standard error until a line holds want (or 20 s pass);
+// then ends it.
+std::string started_game_says(const std::vector<std::string>& args, const std::string& screen, const std::string& want)
+{
+    const std::string conf = screen_config(screen);
     int err[2];
     EXPECT_EQ(pipe(err), 0);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(err[1], 2);
         close(err[0]);
-        const std::string platform = std::string("offscreen:configfile=") + conf;
+        const std::string platform = "offscreen:configfile=" + conf;
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(KORVANE_GAME)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -89,8 +97,65 @@ std::string started_game_says(const std::vector<std::string>& args, const std::s
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     close(err[0]);
-    unlink(conf);
+    unlink(conf.c_str());
     return text;
+}
+
+// Whether the process has its handler for sig in place yet.
+bool catches(pid_t pid, int sig)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+}
+
+// Runs the game with its standard output and error into a pipe whose
+// reader has gone (as "korvane 2>&1 | true"), on a 1024 x 768 offscreen
+// screen, with fresh data and settings folders. A game that starts is asked
+// to end from outside (SIGTERM) once it can take the signal. Returns the
+// wait status.
+int status_into_closed_pipe(const std::vector<std::string>& args)
+{
+    const std::string conf = screen_config("\"width\":1024,\"height\":768");
+    char home[] = "/tmp/korvane-pipe-test-XXXXXX";
+    EXPECT_NE(mkdtemp(home), nullptr);
+    int out[2];
+    EXPECT_EQ(pipe(out), 0);
+    close(out[0]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        close(out[1]);
+        const std::string platform = "offscreen:configfile=" + conf;
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(KORVANE_GAME)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(KORVANE_GAME, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    // Minutes: only a game that never ends takes that long.
+    const auto t0 = std::chrono::steady_clock::now();
+    bool asked = false;
+    int status = -1;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - t0 > std::chrono::minutes(2)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the game did not end";
+            break;
+        }
+        if (!asked && catches(pid, SIGTERM)) asked = kill(pid, SIGTERM) == 0;
+        usleep(10000);
+    }
+    unlink(conf.c_str());
+    std::system(("rm -rf '" + std::string(home) + "'").c_str());
+    return status;
 }
 
 const char* const kUsage = "使い方: korvane [--scale 倍率]";
@@ -173,5 +238,26 @@ TEST(KorvaneScale, TooLargeForTheScreenBecomesTheLargestThatFits)
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--scale=4"}, {"--scale", "4"}}) {
         SCOPED_TRACE(args.front());
         EXPECT_NE(started_game_says(args, "\"width\":1024,\"height\":768", want).find(want), std::string::npos);
+    }
+}
+
+// Nothing it writes may end it: a refusal on standard error, the usage on
+// standard output, and a started game's note that it shows at a smaller
+// scale (written before its window opens) each end as they would with a
+// reader, not by SIGPIPE.
+TEST(KorvaneCommandLine, AClosedPipeForItsOutputIsNoEnd)
+{
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {{{"--bogus"}, 2}, {{"--help"}, 0}, {{"--scale", "4"}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const int status = status_into_closed_pipe(c.args);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_TRUE(WIFEXITED(status));
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), c.status);
+        }
     }
 }

@@ -512,17 +512,28 @@ private slots:
         QCOMPARE(lines[35], QString(u'\u3000') + "  (Ver 1.0 では Win98 でのみハングアップするバグがありました。");
         QCOMPARE(lines[47], QString("（６）自動配置のアルゴリズムは最初に８個の駒を発見的手法で並べ"));
 
-        // The close box only hides; a new command opens a new window.
+        // Each command opens a window; its close box and its OK both
+        // destroy it, so none is left behind however often it is opened.
+        const auto live_notes = [] {
+            process_deferred_deletes();
+            int n = 0;
+            for (QWidget* top : QApplication::topLevelWidgets()) n += qobject_cast<TForm2*>(top) != nullptr;
+            return n;
+        };
         notes->close();
-        process_deferred_deletes();
-        QVERIFY(notes && !notes->isVisible());
-        act("Mdist")->trigger();
-        QCOMPARE(w->findChildren<TForm2*>().size(), 2);
-        QPointer<TForm2> second = w->findChildren<TForm2*>().last();
-        QTest::mouseClick(second->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
-        process_deferred_deletes();
-        QVERIFY(!second);
-        QVERIFY(notes);
+        QCOMPARE(live_notes(), 0);
+        QVERIFY(!notes);
+        for (int i = 0; i < 5; ++i) {
+            act("Mdist")->trigger();
+            QPointer<TForm2> again = w->findChild<TForm2*>();
+            QVERIFY(again && again->isVisible());
+            QCOMPARE(live_notes(), 1);
+            if (i % 2)
+                QTest::mouseClick(again->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+            else
+                again->close();
+            QCOMPARE(live_notes(), 0);
+        }
     }
 };
 
