@@ -58,9 +58,9 @@ packed="$root/build/packed/strong-tables.zst"
 logs="$scratch/logs"
 mkdir -p "$logs"
 
-# A test run in the background, its output kept until it ends; while it runs
-# the next build compiles (most of a run's time is the game under Xvfb at a
-# human pace, and the sanitizer builds compile meanwhile).
+# A test run in the background, its output kept until it ends: most of a
+# run's time is the game under Xvfb at a human pace, and the next build
+# compiles meanwhile.
 background_tests() {  # NAME ENV... -- CTEST-ARGS...
   local name=$1
   shift
@@ -97,24 +97,27 @@ asan_env=(ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_erro
   "LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0")
 tsan="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp"
 
-stage "tests of the normal build, beside the AddressSanitizer build"
+# Each build's tests start as soon as it is done and run beside the next
+# builds and the other tests.
+stage "the normal build's tests started; the AddressSanitizer build"
 background_tests normal QT_QPA_PLATFORM=offscreen -- --test-dir build -j "$jobs"
 sanitizer_build build-asan address,undefined logic x11
-finish_tests normal
 
-stage "logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer, beside the ThreadSanitizer build"
+stage "the logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer started; the ThreadSanitizer build"
 # The game's leaks inside Qt, fontconfig and the X libraries are left out.
 background_tests asan "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L 'logic|x11'
 sanitizer_build build-tsan thread threads x11
-finish_tests asan
 
-stage "threaded tests and the game under ThreadSanitizer"
+stage "the threaded tests and the game under ThreadSanitizer started"
 background_tests tsan-threads "TSAN_OPTIONS=$tsan" -- --test-dir build-tsan -j "$jobs" -L threads
 # The whole game: Qt, glib and the X libraries are not built with the
 # sanitizer, so what they do through its interceptors (their own locks and
 # memory) is left out; every access of the game's own code is still seen.
 background_tests tsan-x11 "TSAN_OPTIONS=$tsan:ignore_noninstrumented_modules=1" -- \
   --test-dir build-tsan -j "$jobs" -L x11
+
+finish_tests normal
+finish_tests asan
 finish_tests tsan-threads
 finish_tests tsan-x11
 stage "all tests passed"

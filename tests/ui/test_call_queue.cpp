@@ -6,6 +6,7 @@
 #include <new>
 #include <thread>
 
+#include "support/Patience.h"
 #include "ui/UiCallQueue.h"
 
 namespace {
@@ -30,7 +31,7 @@ CatchingApplication* app() { return static_cast<CatchingApplication*>(qApp); }
 
 // Waits, events processed, until done holds; false when a minute has
 // passed, which only a waiter that is never released takes.
-bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 60000); }
+bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, kPatienceMs); }
 
 // Makes calls to the queue from a thread of its own. A thread still waiting
 // at the end (a waiter never released) is left behind, and the queue with

@@ -13,6 +13,7 @@
 
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
+#include "support/Patience.h"
 #include "ui/GuardedApplication.h"
 #include "ui/TKorvane.h"
 
@@ -43,7 +44,7 @@ public:
 
 GuardedApplication* app() { return static_cast<GuardedApplication*>(qApp); }
 
-constexpr int kHang = 60000;  // ms; only a loop that is never left takes this long
+constexpr int kHang = kPatienceMs;  // only a loop that is never left takes this long
 const QString kNoMemory = "メモリが足りないため、ゲームを終了します。";
 const QString kFailed = "エラーが起きたため、ゲームを終了します。";
 
