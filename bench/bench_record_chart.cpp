@@ -21,6 +21,7 @@
 #include "solver/DistanceService.h"
 #include "solver/OptimalSolver.h"
 #include "PostingWindow.h"
+#include "support/QuietHandGame.h"
 
 namespace {
 
@@ -80,11 +81,7 @@ int main(int argc, char** argv)
     win.print_messages = false;
     SystemPlatform sys(seed);
     Game game(win, sys);
-    game.frame_pacing = false;
-    game.init_board();
-    game.anim_step = 0;
-    game.sound_on = false;
-    game.mode = MODE_HAND;
+    make_quiet_hand_game(game);
     DistanceService distances(win);
     SessionRecord record(game, [&](const auto& boards, auto progress, auto done) {
         distances.ask_batch(boards, std::move(progress), std::move(done));

@@ -14,6 +14,7 @@
 #include "core/HeadlessWindow.h"
 #include "core/SessionRecord.h"
 #include "support/FakePlatform.h"
+#include "support/QuietHandGame.h"
 #include "ui/RecordWindow.h"
 
 namespace {
@@ -45,11 +46,7 @@ int main(int argc, char** argv)
     HeadlessWindow win;
     FakePlatform sys;
     Game game(win, sys);
-    game.frame_pacing = false;
-    game.init_board();
-    game.anim_step = 0;
-    game.sound_on = false;
-    game.mode = MODE_HAND;
+    make_quiet_hand_game(game);
     SessionRecord record(game);
     game.session_record = &record;
 

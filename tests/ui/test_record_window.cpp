@@ -23,6 +23,7 @@
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
 #include "support/Patience.h"
+#include "support/QuietHandGame.h"
 #include "ui/RecordWindow.h"
 
 namespace {
@@ -198,11 +199,7 @@ private slots:
         HeadlessWindow headless;
         FakePlatform clock;
         Game game(headless, clock);
-        game.frame_pacing = false;
-        game.init_board();
-        game.anim_step = 0;
-        game.sound_on = false;
-        game.mode = MODE_HAND;
+        make_quiet_hand_game(game);
         SessionRecord record(game);
         game.session_record = &record;
         auto solve = [&](bool hint = false) {

@@ -276,6 +276,14 @@ public:
         return true;
     }
 
+    // Waits until the main window is shown and says so in the state line;
+    // the last state read is left in *last.
+    bool shown(State* last)
+    {
+        return wait_window(kPatienceMs) &&
+               wait_for([](const State& st) { return st.f.at("visible") == "1"; }, kPatienceMs, last);
+    }
+
     // The main window's X id, once it is shown (the game names it).
     std::string window()
     {

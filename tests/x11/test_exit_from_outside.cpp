@@ -44,8 +44,7 @@ int main()
             continue;
         }
         gux::State s;
-        if (!game.wait_window(gux::kPatienceMs) ||
-            !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
+        if (!game.shown(&s)) {
             fail("no window: " + s.text);
             continue;
         }

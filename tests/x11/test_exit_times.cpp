@@ -132,8 +132,7 @@ int main(int argc, char** argv)
                 ++failures;
             };
             gux::State s;
-            if (!game.start() || !game.wait_window(gux::kPatienceMs) ||
-                !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
+            if (!game.start() || !game.shown(&s)) {
                 fail("no window: " + s.text);
                 continue;
             }

@@ -19,8 +19,7 @@ int main()
     }
     gux::Game game(KORVANE_GAME, x.display());
     gux::State s;
-    if (!game.start() || !game.wait_window(gux::kPatienceMs) ||
-        !game.wait_for([](const gux::State& st) { return st.f.at("visible") == "1"; }, gux::kPatienceMs, &s)) {
+    if (!game.start() || !game.shown(&s)) {
         std::printf("FAIL: no window: %s\n", s.text.c_str());
         return 1;
     }
