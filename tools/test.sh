@@ -83,14 +83,12 @@ finish_tests() {  # NAME: waits for it, shows its output, fails with it
   [ "$(cat "$logs/$name.status")" = 0 ] || { echo "FAILED: $name"; exit 1; }
 }
 
-sanitizer_build() {  # DIR SANITIZERS LABEL...
-  local dir=$1 sanitize=$2
-  shift 2
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$sanitize" \
+sanitizer_configure() {  # DIR SANITIZERS
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$2" \
     -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" >/dev/null
-  local targets=()
-  for label in "$@"; do targets+=("tests-$label"); done
-  cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+}
+build_label() {  # DIR LABEL: what the label's tests run
+  cmake --build "$1" -j "$jobs" --target "tests-$2"
 }
 
 asan_env=(ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -98,26 +96,32 @@ asan_env=(ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_erro
 tsan="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp"
 
 # Each build's tests start as soon as it is done and run beside the next
-# builds and the other tests.
+# builds and the other tests; the game's tests under X first, since they
+# keep a human pace for minutes.
 stage "the normal build's tests started; the AddressSanitizer build"
 background_tests normal QT_QPA_PLATFORM=offscreen -- --test-dir build -j "$jobs"
-sanitizer_build build-asan address,undefined logic x11
-
-stage "the logic tests and the game under AddressSanitizer and UndefinedBehaviorSanitizer started; the ThreadSanitizer build"
+sanitizer_configure build-asan address,undefined
+build_label build-asan x11
 # The game's leaks inside Qt, fontconfig and the X libraries are left out.
-background_tests asan "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L 'logic|x11'
-sanitizer_build build-tsan thread threads x11
+background_tests asan-x11 "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L x11
+build_label build-asan logic
+background_tests asan-logic "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L logic
 
-stage "the threaded tests and the game under ThreadSanitizer started"
-background_tests tsan-threads "TSAN_OPTIONS=$tsan" -- --test-dir build-tsan -j "$jobs" -L threads
+stage "the ThreadSanitizer build"
+sanitizer_configure build-tsan thread
+build_label build-tsan x11
 # The whole game: Qt, glib and the X libraries are not built with the
 # sanitizer, so what they do through its interceptors (their own locks and
 # memory) is left out; every access of the game's own code is still seen.
 background_tests tsan-x11 "TSAN_OPTIONS=$tsan:ignore_noninstrumented_modules=1" -- \
   --test-dir build-tsan -j "$jobs" -L x11
+build_label build-tsan threads
+background_tests tsan-threads "TSAN_OPTIONS=$tsan" -- --test-dir build-tsan -j "$jobs" -L threads
 
+stage "every build done"
 finish_tests normal
-finish_tests asan
-finish_tests tsan-threads
+finish_tests asan-x11
+finish_tests asan-logic
 finish_tests tsan-x11
+finish_tests tsan-threads
 stage "all tests passed"
