@@ -32,6 +32,9 @@ export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 # Objects compiled in another clone of the tree are taken from ccache's cache.
 export CCACHE_BASEDIR="$root"
+# On a miss, ccache takes the headers from the compiler's own list instead of
+# running the preprocessor once more.
+export CCACHE_DEPEND=1
 # Nothing a test starts writes to the real home: the tests that keep data
 # give each game a folder of its own, and this catches any other.
 scratch=$(mktemp -d)
