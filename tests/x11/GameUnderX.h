@@ -24,6 +24,15 @@ namespace gux {
 
 // Exit code that ctest counts as "skipped" (SKIP_RETURN_CODE).
 constexpr int kSkipped = 77;
+// The bound a test of the game's ways out checks, in ms: --bound-ms N on its
+// command line (the sanitizer builds give a larger one), else fallback.
+inline int bound_ms(int argc, char** argv, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--bound-ms") return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
 // How long a test waits for an answer from the game: long enough that only a
 // hang reaches it, however busy the machine or slow the build.
 constexpr int kPatienceMs = 5 * 60 * 1000;

@@ -28,8 +28,9 @@ bool to_clipboard(const std::string& display, const std::string& text)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int bound_ms = gux::bound_ms(argc, argv, 2000);
     gux::XServer x;
     if (!gux::on_path("xdotool") || !gux::on_path("xclip") || !gux::on_path("openbox") || !x.start()) {
         std::printf("SKIPPED: needs Xvfb, xdotool, xclip and openbox (tools/setup.sh installs them)\n");
@@ -97,8 +98,8 @@ int main()
             kill(game.pid(), SIGINT);
         int status = 0;
         double ms = 0;
-        if (!game.wait_end(2000, status, ms)) {
-            fail("still running 2 s later");
+        if (!game.wait_end(bound_ms, status, ms)) {
+            fail("still running " + std::to_string(bound_ms) + " ms later");
             continue;
         }
         ms = gux::ms_since(t0);

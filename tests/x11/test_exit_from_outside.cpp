@@ -18,8 +18,9 @@ struct Case {
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int bound_ms = gux::bound_ms(argc, argv, 2000);
     gux::XServer x;
     if (!gux::on_path("xdotool") || !x.start()) {
         std::printf("SKIPPED: needs Xvfb and xdotool (tools/setup.sh installs them)\n");
@@ -69,8 +70,8 @@ int main()
             game.xdo({"windowclose", game.window()});
         int status = 0;
         double ms = 0;
-        if (!game.wait_end(2000, status, ms)) {
-            fail("still running 2 s later");
+        if (!game.wait_end(bound_ms, status, ms)) {
+            fail("still running " + std::to_string(bound_ms) + " ms later");
             continue;
         }
         std::printf("%-36s ended in %6.1f ms, %s %d (solver run %s)\n", c.what, ms,

@@ -102,9 +102,7 @@ std::string prepare(gux::Game& g, Where where)
 
 int main(int argc, char** argv)
 {
-    int bound_ms = 1000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--bound-ms") == 0) bound_ms = std::atoi(argv[i + 1]);
+    const int bound_ms = gux::bound_ms(argc, argv, 1000);
 
     gux::XServer x;
     if (!gux::on_path("xdotool") || !gux::on_path("openbox") || !x.start()) {
