@@ -39,7 +39,15 @@ export CCACHE_DEPEND=1
 # give each game a folder of its own, and this catches any other.
 scratch=$(mktemp -d)
 # Test runs still going when a stage fails end with it.
-trap 'for f in "$scratch"/logs/*.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null; done; rm -rf "$scratch"' EXIT
+# A run that has ended already is no failure: the script's status stays its own.
+cleanup() {
+  local f
+  for f in "$scratch"/logs/*.pid; do
+    [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 
 started=$SECONDS
