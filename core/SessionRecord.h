@@ -4,7 +4,6 @@
 // start and the shortest distance of each position along the way. Kept in
 // memory only; gone when the game ends. UI thread only.
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,45 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/SolveEntry.h"
+
 class Game;
-
-using Board = std::array<int, 16>;
-
-// How the board now on the game came to be, as far as the record cares.
-enum class DealKind {
-    Shuffled,   // a new arrangement of the game's own
-    Pasted,     // pasted, or put back from the record
-    TakenOver,  // left by a stopped AUTO run
-};
-
-struct SolveEntry {
-    int number = 0;  // 1 for the session's first solve
-    uint32_t deal = 0;  // the game's deal it was played on
-    Board start{};
-    // The empty cell after each slide, in order; cleared (and charted false)
-    // when the solve took more slides than are kept.
-    std::vector<uint8_t> path;
-    bool charted = true;
-    int64_t micros = 0;  // first slide to the goal
-    int moves = 0;       // as the status bar counted them
-    int shortest = -1;   // of the start; -1 until known
-    bool undo = false, hint = false, auto_run = false;
-    // The shortest distance of each position along the path (start first),
-    // -1 where not known; empty until computed.
-    std::vector<int> distances;
-    // The distances could not be found for want of memory.
-    bool no_memory = false;
-
-    // The timer's resolution: a solve quicker than this (one slide, say)
-    // has no time worth the name, so no rate and no place in the bests.
-    static constexpr int64_t kTimedMicros = 10000;
-
-    bool clean() const { return !undo && !hint && !auto_run; }
-    bool timed() const { return micros >= kTimedMicros; }
-    double seconds() const { return micros / 1e6; }
-    // The positions along the path, the start first and the goal last.
-    std::vector<Board> positions() const;
-};
 
 // The mean of the newest n values with the best and the worst dropped, as
 // speedsolvers average 5 and 12 solves; none ("DNF") when there are fewer

@@ -1,0 +1,58 @@
+#pragma once
+// One hand solve as the record keeps it: in the session's memory and in
+// the store that keeps it between runs.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+using Board = std::array<int, 16>;
+
+// How the board now on the game came to be, as far as the record cares.
+enum class DealKind {
+    Shuffled,   // a new arrangement of the game's own
+    Pasted,     // pasted, or put back from the record
+    TakenOver,  // left by a stopped AUTO run
+};
+
+struct SolveEntry {
+    int number = 0;  // 1 for the session's first solve
+    uint32_t deal = 0;  // the game's deal it was played on
+    Board start{};
+    // The empty cell after each slide, in order; cleared (and charted false)
+    // when the solve took more slides than are kept.
+    std::vector<uint8_t> path;
+    bool charted = true;
+    int64_t micros = 0;  // first slide to the goal
+    int moves = 0;       // as the status bar counted them
+    int shortest = -1;   // of the start; -1 until known
+    bool undo = false, hint = false, auto_run = false;
+    // The shortest distance of each position along the path (start first),
+    // -1 where not known; empty until computed.
+    std::vector<int> distances;
+    // The distances could not be found for want of memory.
+    bool no_memory = false;
+    // The milliseconds from the first slide to each slide, one per entry of
+    // path (the first 0), so that a solve can be replayed at its pace;
+    // empty with path.
+    std::vector<uint32_t> slide_ms;
+    // How the board was dealt.
+    DealKind dealt = DealKind::Shuffled;
+    // When the goal was reached: UTC, milliseconds since 1970.
+    int64_t finished_ms = 0;
+    // The board's width (4: the fifteen puzzle).
+    int size = 4;
+    // The store's key of the solve, 0 while it is kept in memory only.
+    int64_t stored_id = 0;
+
+    // The timer's resolution: a solve quicker than this (one slide, say)
+    // has no time worth the name, so no rate and no place in the bests.
+    static constexpr int64_t kTimedMicros = 10000;
+
+    bool clean() const { return !undo && !hint && !auto_run; }
+    bool timed() const { return micros >= kTimedMicros; }
+    double seconds() const { return micros / 1e6; }
+    // The positions along the path, the start first and the goal last.
+    std::vector<Board> positions() const;
+};
+

@@ -1,0 +1,57 @@
+#pragma once
+// The whole record the record window shows: every stored solve of the
+// board's size (the other game's too, as of the last reload) and this
+// run's solves that could not be stored, oldest first. The session's own
+// solves are read from the session record, whose charts fill in while the
+// game runs; older ones from the store when chosen. UI thread only.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/RecordStats.h"
+#include "core/SessionRecord.h"
+#include "storage/RecordStore.h"
+
+class RecordHistory {
+public:
+    // store: none when nothing is kept (korvane --no-save).
+    RecordHistory(SessionRecord& session, RecordStore* store, int size = 4);
+
+    // Reads the stored solves anew.
+    void reload();
+    // Brings the rows up to the session after it changed: its new solves
+    // appended, the shortest lengths found since written in. Returns the
+    // number of rows appended.
+    size_t sync();
+
+    // Oldest first.
+    const std::vector<SolveSummary>& solves() const { return solves_; }
+    // The row of a solve, none when it is not there.
+    std::optional<size_t> row_of(int64_t id) const;
+    // The whole solve of a row: the session's entry for this run's solves,
+    // else as stored; none when it is gone.
+    std::optional<SolveEntry> details(size_t row) const;
+    // This run's entry of a row (its chart may still be computed), or null.
+    const SolveEntry* session_entry(size_t row) const;
+    // Deletes the solve of a row from the store and from the rows.
+    bool remove(size_t row);
+
+    RecordStats all_time() const;
+    RecordStats this_run() const;
+    // The store's solves of every size; none when nothing is kept.
+    std::optional<int64_t> stored() const;
+    // Why the record is not kept, empty when it is.
+    std::string problem() const;
+
+    SessionRecord& session() { return session_; }
+
+private:
+    SessionRecord& session_;
+    RecordStore* store_;
+    int size_;
+    std::vector<SolveSummary> solves_;
+    int synced_ = 0;  // the newest session number in the rows
+};
