@@ -63,6 +63,10 @@ public:
     // worker moves tiles.
     std::array<int, 16> board_snapshot() const;
 
+    // Puts cells on the board at once for a look only (a replay): the move
+    // count, the hand history, the deal and the clock stay. UI thread.
+    void show_board(const std::array<int, 16>& cells) { put_board(cells); }
+
     // Random arrangement.
     void shuffle();
     void new_arrangement();
@@ -128,6 +132,8 @@ public:
 
     // Counts the boards put on: start-up, every new arrangement, every paste.
     std::atomic<uint32_t> deal_serial{0};
+    // A replay shows recorded boards: hand moves rest meanwhile (UI thread).
+    bool replaying = false;
     // The session's record of hand solves (UI thread); none when nobody keeps one.
     SessionRecord* session_record = nullptr;
 

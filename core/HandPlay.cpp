@@ -10,7 +10,8 @@ const char* const kTileNotFound = "Error, not find this target position";
 
 void hand_click(Game& game, int tag, bool drawn_later)
 {
-    if (game.mode != MODE_HAND) return;  // a run owns the board, and its cursor
+    // A run owns the board, and its cursor; a replay only shows boards.
+    if (game.mode != MODE_HAND || game.replaying) return;
     game.win.set_cursor(Cursor::crDefault);
     if (tag < 1 || tag > 15) return;
 

@@ -6,7 +6,7 @@
 
 bool hand_undo(Game& game)
 {
-    if (game.mode != MODE_HAND || game.hand_history().empty()) return false;
+    if (game.mode != MODE_HAND || game.replaying || game.hand_history().empty()) return false;
     const HandMove m = game.pop_hand_move();
     // The tile that entered m.to goes back to m.from, which is empty now.
     // Anything else means the board changed behind the history's back: the

@@ -1,42 +1,47 @@
 #include "ui/RecordModel.h"
 
-namespace {
+#include "core/HistoryText.h"
 
-std::pair<int, int> numbers_of(const SessionRecord& record)
+RecordModel::RecordModel(const RecordHistory& history, QObject* parent)
+    : QAbstractTableModel(parent), history_(history), rows_(static_cast<int>(history.solves().size()))
 {
-    const auto& all = record.entries();
-    if (all.empty()) return {1, 0};
-    return {all.front().number, all.back().number};
 }
 
-}  // namespace
-
-RecordModel::RecordModel(const SessionRecord& record, QObject* parent)
-    : QAbstractTableModel(parent), record_(record)
-{
-    std::tie(first_, last_) = numbers_of(record_);
-}
-
-int RecordModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : last_ - first_ + 1; }
+int RecordModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int RecordModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(SessionRecord::column_titles().size());
+    return parent.isValid() ? 0 : static_cast<int>(history_column_titles().size());
 }
 
-int RecordModel::number_at(int row) const { return row >= 0 && row < rowCount() ? last_ - row : 0; }
+std::optional<size_t> RecordModel::history_row(int row) const
+{
+    if (row < 0 || row >= rows_) return std::nullopt;
+    return static_cast<size_t>(rows_ - 1 - row);
+}
+
+int RecordModel::table_row(size_t history_row) const { return rows_ - 1 - static_cast<int>(history_row); }
+
+QStringList RecordModel::cells(int row) const
+{
+    const auto h = history_row(row);
+    if (!h || *h >= history_.solves().size()) return {};
+    // Not known yet: being found while this run's solve has no answer.
+    const SolveEntry* e = history_.session_entry(*h);
+    const bool pending = e && !e->no_memory;
+    QStringList out;
+    for (const std::string& cell : history_cells(history_.solves()[*h], *h + 1, pending))
+        out << QString::fromStdString(cell);
+    return out;
+}
 
 QVariant RecordModel::data(const QModelIndex& index, int role) const
 {
-    const SolveEntry* e = record_.find(number_at(index.row()));
-    if (!e) return {};
-    if (role == Qt::DisplayRole) {
-        const std::vector<std::string> cells = SessionRecord::cells(*e);
-        return QString::fromStdString(cells[static_cast<size_t>(index.column())]);
-    }
+    if (role == Qt::DisplayRole) return cells(index.row()).value(index.column());
+    // Numbers to the right; the date and the help words to the left.
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() < 6 ? Qt::AlignRight | Qt::AlignVCenter
-                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(index.column() != 1 && index.column() < 7 ? Qt::AlignRight | Qt::AlignVCenter
+                                                                              : Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
 
@@ -44,35 +49,51 @@ QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromStdString(SessionRecord::column_titles()[static_cast<size_t>(section)]);
+    return QString::fromStdString(history_column_titles()[static_cast<size_t>(section)]);
 }
 
-void RecordModel::update()
+void RecordModel::appended(size_t rows)
 {
-    const auto [first, last] = numbers_of(record_);
-    if (first == first_ && last == last_) {
-        // A shortest solution or a chart found changes cells of rows shown;
-        // one signal over all of them only has the view drawn again.
-        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    const int now = static_cast<int>(history_.solves().size());
+    const int added = static_cast<int>(rows);
+    // The oldest may have gone as the new ones came (the session's cap).
+    const int dropped = rows_ + added - now;
+    if (dropped < 0 || dropped > rows_) {
+        reset();  // not the rows shown with new ones on top
         return;
     }
-    if (last < first || first < first_ || last < last_ || first > last_ + 1) {
-        // Not the rows shown grown at the top and cut at the bottom.
-        beginResetModel();
-        first_ = first;
-        last_ = last;
-        endResetModel();
-        return;
-    }
-    if (first > first_) {
-        const int rows = rowCount();
-        beginRemoveRows({}, rows - (first - first_), rows - 1);
-        first_ = first;
+    if (dropped > 0) {
+        beginRemoveRows({}, rows_ - dropped, rows_ - 1);
+        rows_ -= dropped;
         endRemoveRows();
     }
-    if (last > last_) {
-        beginInsertRows({}, 0, last - last_ - 1);
-        last_ = last;
-        endInsertRows();
+    // A shortest solution or a chart found changes cells of rows shown (and
+    // a dropped row the numbers); one signal over all of them only has the
+    // view drawn again.
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    if (added == 0) return;
+    beginInsertRows({}, 0, added - 1);
+    rows_ = now;
+    endInsertRows();
+}
+
+void RecordModel::removed(size_t history_row)
+{
+    const int row = table_row(history_row);
+    if (row < 0 || row >= rows_ || static_cast<int>(history_.solves().size()) != rows_ - 1) {
+        reset();
+        return;
     }
+    beginRemoveRows({}, row, row);
+    --rows_;
+    endRemoveRows();
+    // The numbers of the newer rows are one less now.
+    if (row > 0) emit dataChanged(index(0, 0), index(row - 1, 0));
+}
+
+void RecordModel::reset()
+{
+    beginResetModel();
+    rows_ = static_cast<int>(history_.solves().size());
+    endResetModel();
 }

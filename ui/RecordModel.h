@@ -1,32 +1,41 @@
 #pragma once
-// The record's solves as a table model for the record window, newest first:
-// a solve recorded becomes a row inserted on top, a solve dropped at the
-// record's cap a row removed at the bottom, and the cells are read from
-// the record when drawn, so that a change costs the rows it touches.
+// The whole history of solves as a table model for the record window,
+// newest on top: a new solve becomes a row inserted on top, a deleted one
+// a row removed, and the cells are read from the history when drawn, so
+// that a history of any length costs the rows in view.
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
-#include "core/SessionRecord.h"
+#include "storage/RecordHistory.h"
 
 class RecordModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    RecordModel(const SessionRecord& record, QObject* parent);
+    RecordModel(const RecordHistory& history, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The solve of a row, 0 when none.
-    int number_at(int row) const;
+    // The history's row (oldest 0) of a table row, none when out of range;
+    // the solve's all-time number is one more.
+    std::optional<size_t> history_row(int row) const;
+    // The table row of a history row.
+    int table_row(size_t history_row) const;
+    // The texts of a table row.
+    QStringList cells(int row) const;
 
-    // Brings the rows up to the record after a change: new solves inserted
-    // on top, dropped ones removed at the bottom, the cells redrawn.
-    void update();
+    // Brings the rows up to the history after appended new solves were
+    // synced in: inserted on top, the cells of the rest redrawn.
+    void appended(size_t rows);
+    // A history row deleted from the history.
+    void removed(size_t history_row);
+    // Everything read anew (after a reload).
+    void reset();
 
 private:
-    const SessionRecord& record_;
-    // The solves shown: numbers first_ to last_, newest (last_) in row 0.
-    int first_ = 1, last_ = 0;
+    const RecordHistory& history_;
+    int rows_ = 0;
 };

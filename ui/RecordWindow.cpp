@@ -3,16 +3,20 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScatterSeries>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -20,12 +24,22 @@
 
 #include "core/Arrangement.h"
 #include "core/BoardClipboard.h"
+#include "core/HistoryText.h"
+#include "core/Replay.h"
 #include "ui/RecordModel.h"
+#include "ui/ReplayDriver.h"
+
+// The history as CSV (core/RecordCsv).
+std::string record_csv(const std::vector<SolveSummary>& solves);
 
 const char* const kRecordTitle = "記録";
 const char* const kRecordAgain = "もう一度";
 const char* const kRecordCopy = "コピー";
 const char* const kRecordNote = "記録はファイルに残りません。ゲームを終えると消えます。";
+const char* const kRecordReplay = "再生";
+const char* const kRecordDelete = "削除";
+const char* const kRecordDeleteQuestion = "この記録を削除しますか？";
+const char* const kRecordExport = "書き出し…";
 
 namespace {
 
@@ -38,6 +52,17 @@ const char* const kChartWaiting = "最短手数を計算しています…";
 const char* const kChartTooLong = "手数が多すぎるため、グラフはありません。";
 const char* const kChartNoMemory = "メモリが足りないため、最短手数を求められませんでした。";
 const char* const kChartProgress = "グラフの計算 %v / %m";
+const char* const kTabPath = "この手順";
+const char* const kTabTimes = "時間の推移";
+const char* const kTimesSingle = "時間";
+const char* const kTimesAo12 = "12回平均";
+const char* const kTimesAxisX = "番号";
+const char* const kTimesAxisY = "秒";
+const char* const kDeleteFailed = "記録を削除できませんでした。";
+const char* const kExportTitle = "記録の書き出し";
+const char* const kExportName = "korvane-records.csv";
+const char* const kExportFilter = "CSV (*.csv)";
+const char* const kExportFailed = "ファイルに書き出せませんでした。";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -61,13 +86,13 @@ QValueAxis* moves_axis(const char* title, int top)
 
 }  // namespace
 
-RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
-    : QWidget(owner, Qt::Window), record_(record), game_(game)
+RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
+    : QWidget(owner, Qt::Window), history_(history), game_(game)
 {
     setObjectName("RecordWindow");
     setWindowTitle(kRecordTitle);
 
-    model_ = new RecordModel(record_, this);
+    model_ = new RecordModel(history_, this);
     table_ = new QTableView(this);
     table_->setObjectName("RecordTable");
     table_->setModel(model_);
@@ -81,6 +106,7 @@ RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
     fit_columns(0, model_->rowCount() - 1);
     connect(model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { fit_columns(first, last); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { fit_columns(0, model_->rowCount() - 1); });
 
     summary_ = new QLabel(this);
     summary_->setObjectName("RecordSummary");
@@ -91,40 +117,68 @@ RecordWindow::RecordWindow(SessionRecord& record, Game& game, QWidget* owner)
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    view_ = new QChartView(chart_, this);  // owns the chart
+    view_ = new QChartView(chart_);  // owns the chart
     view_->setObjectName("RecordChart");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(420, 260);
     view_->setFocusPolicy(Qt::NoFocus);  // the keys go from the table to the buttons
+    times_ = new QChart;
+    times_->legend()->setAlignment(Qt::AlignBottom);
+    times_view_ = new QChartView(times_);
+    times_view_->setObjectName("RecordTimesChart");
+    times_view_->setRenderHint(QPainter::Antialiasing);
+    times_view_->setFocusPolicy(Qt::NoFocus);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("RecordCharts");
+    tabs_->addTab(view_, kTabPath);
+    tabs_->addTab(times_view_, kTabTimes);
+    tabs_->setMinimumSize(420, 260);
 
     again_ = new QPushButton(kRecordAgain, this);
     again_->setObjectName("BtnAgain");
+    replay_button_ = new QPushButton(kRecordReplay, this);
+    replay_button_->setObjectName("BtnReplay");
+    delete_ = new QPushButton(kRecordDelete, this);
+    delete_->setObjectName("BtnDelete");
     copy_ = new QPushButton(kRecordCopy, this);
     copy_->setObjectName("BtnCopy");
-    auto* note = new QLabel(kRecordNote, this);
-    note->setObjectName("RecordNote");
+    export_ = new QPushButton(kRecordExport, this);
+    export_->setObjectName("BtnExport");
+    note_ = new QLabel(kRecordNote, this);
+    note_->setObjectName("RecordNote");
+    note_->setWordWrap(true);
+    replay_ = new ReplayDriver(game_, this);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(again_);
-    buttons->addWidget(copy_);
+    for (QPushButton* b : {again_, replay_button_, delete_, copy_, export_}) buttons->addWidget(b);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_, 2);
     layout->addWidget(summary_);
     layout->addWidget(progress_);
-    layout->addWidget(view_, 3);
+    layout->addWidget(tabs_, 3);
     layout->addLayout(buttons);
-    layout->addWidget(note);
-    resize(520, 620);
+    layout->addWidget(note_);
+    resize(640, 700);
 
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    // Escape ends a replay first, then closes the window.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] {
+        if (replay_->running())
+            replay_->stop();
+        else
+            close();
+    });
     connect(again_, &QPushButton::clicked, this, [this] { BtnAgainClick(); });
+    connect(replay_button_, &QPushButton::clicked, this, [this] { BtnReplayClick(); });
+    connect(delete_, &QPushButton::clicked, this, [this] { BtnDeleteClick(); });
     connect(copy_, &QPushButton::clicked, this, [this] { BtnCopyClick(); });
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { draw_chart(); });
-    record_.changed = [w = QPointer<RecordWindow>(this)] {
+    connect(export_, &QPushButton::clicked, this, [this] { BtnExportClick(); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { chosen_changed(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { draw_times(); });
+    history_.session().changed = [w = QPointer<RecordWindow>(this)] {
         if (w) w->refresh();
     };
-    refresh();
+    show_figures();
+    chosen_changed();
 }
 
 void RecordWindow::fit_columns(int first, int last)
@@ -132,8 +186,11 @@ void RecordWindow::fit_columns(int first, int last)
     // Each column as wide as its title and the widest text it has held: the
     // rows come in measured once, and only a wider one widens the column,
     // so that no change has every cell measured again. The shortest and the
-    // efficiency, filled in later, get room for theirs from the start.
-    static const char* const later[] = {"", "", "", "00", "000.0", "", ""};
+    // efficiency, filled in later, get room for theirs from the start. Of
+    // a long history only the newest rows are measured: the older ones are
+    // of the same kinds.
+    static const char* const later[] = {"", "0000-00-00 00:00", "", "", "00", "000.0", "", ""};
+    constexpr int kMeasured = 200;
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics metrics = table_->fontMetrics();
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
@@ -141,62 +198,181 @@ void RecordWindow::fit_columns(int first, int last)
     std::vector<int> width(columns);
     for (int c = 0; c < columns; ++c)
         width[c] = std::max(header->sectionSize(c), metrics.horizontalAdvance(later[c]) + margin);
-    for (int r = first; r <= last; ++r)
-        if (const SolveEntry* e = record_.find(model_->number_at(r))) {
-            const std::vector<std::string> cells = SessionRecord::cells(*e);
-            for (int c = 0; c < columns; ++c)
-                width[c] = std::max(width[c], metrics.horizontalAdvance(q(cells[c])) + margin);
-        }
+    for (int r = std::max(first, 0); r <= std::min(last, first + kMeasured - 1); ++r) {
+        const QStringList cells = model_->cells(r);
+        for (int c = 0; c < columns && c < cells.size(); ++c)
+            width[c] = std::max(width[c], metrics.horizontalAdvance(cells[c]) + margin);
+    }
+    // The oldest number is the longest but for the newest.
+    if (model_->rowCount() > 0) {
+        const QString top = model_->cells(0).value(0);
+        width[0] = std::max(width[0], metrics.horizontalAdvance(top) + margin);
+    }
     for (int c = 0; c < columns; ++c)
         if (width[c] != header->sectionSize(c)) header->resizeSection(c, width[c]);
 }
 
 void RecordWindow::show_now()
 {
-    if (chosen() == 0 && model_->rowCount() > 0) table_->selectRow(0);
+    // The solve chosen stays chosen across the reading, found by its key.
+    const std::optional<size_t> row = chosen_row();
+    const int64_t id = row ? history_.solves()[*row].id : 0;
+    history_.reload();
+    model_->reset();
+    loaded_.reset();
+    times_stale_ = true;
+    const std::optional<size_t> again = id ? history_.row_of(id) : std::nullopt;
+    if (again)
+        table_->selectRow(model_->table_row(*again));
+    else if (model_->rowCount() > 0)
+        table_->selectRow(0);
+    show_figures();
+    chosen_changed();
     show();
     raise();
     activateWindow();
 }
 
-int RecordWindow::chosen() const
+std::optional<size_t> RecordWindow::chosen_row() const
 {
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? 0 : model_->number_at(rows.front().row());
+    if (rows.isEmpty()) return std::nullopt;
+    const std::optional<size_t> row = model_->history_row(rows.front().row());
+    if (!row || *row >= history_.solves().size()) return std::nullopt;
+    return row;
+}
+
+int RecordWindow::chosen() const
+{
+    const std::optional<size_t> row = chosen_row();
+    return row ? static_cast<int>(*row) + 1 : 0;
+}
+
+const SolveEntry* RecordWindow::chosen_entry()
+{
+    const std::optional<size_t> row = chosen_row();
+    if (!row) return nullptr;
+    if (const SolveEntry* e = history_.session_entry(*row)) return e;
+    const int64_t id = history_.solves()[*row].id;
+    if (!loaded_ || loaded_->stored_id != id) {
+        loaded_ = history_.details(*row);
+        if (loaded_) loaded_->stored_id = id;
+    }
+    return loaded_ ? &*loaded_ : nullptr;
 }
 
 void RecordWindow::BtnAgainClick()
 {
-    if (const SolveEntry* e = record_.find(chosen())) paste_board(game_, format_arrangement(e->start));
+    if (const SolveEntry* e = chosen_entry()) {
+        replay_->stop();
+        paste_board(game_, format_arrangement(e->start));
+    }
 }
 
-void RecordWindow::BtnCopyClick() { QGuiApplication::clipboard()->setText(q(record_.tab_separated())); }
+void RecordWindow::BtnReplayClick()
+{
+    if (const SolveEntry* e = chosen_entry()) replay_->start(*e);
+}
+
+void RecordWindow::BtnDeleteClick()
+{
+    const std::optional<size_t> row = chosen_row();
+    if (!row) return;
+    const int64_t id = history_.solves()[*row].id;
+    if (QMessageBox::question(this, kRecordTitle, kRecordDeleteQuestion) != QMessageBox::Yes) return;
+    // The box let the game run: the row is found again by its key.
+    const std::optional<size_t> now = history_.row_of(id);
+    if (!now) return;
+    if (!history_.remove(*now)) {
+        const std::string why = history_.problem();
+        QMessageBox::warning(this, kRecordTitle, QString(kDeleteFailed) + (why.empty() ? "" : "\n" + q(why)));
+        return;
+    }
+    model_->removed(*now);
+    loaded_.reset();
+    times_stale_ = true;
+    show_figures();
+    chosen_changed();
+}
+
+void RecordWindow::BtnCopyClick()
+{
+    QString text = QStringList([] {
+                       QStringList titles;
+                       for (const std::string& t : history_column_titles()) titles << q(t);
+                       return titles;
+                   }())
+                       .join('\t') +
+                   '\n';
+    for (int r = 0; r < model_->rowCount(); ++r) text += model_->cells(r).join('\t') + '\n';
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void RecordWindow::BtnExportClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, kExportTitle, kExportName, kExportFilter);
+    if (path.isEmpty()) return;
+    const QString error = export_csv(path);
+    if (!error.isEmpty()) QMessageBox::warning(this, kExportTitle, error);
+}
+
+QString RecordWindow::export_csv(const QString& path) const
+{
+    QSaveFile file(path);
+    const std::string csv = record_csv(history_.solves());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !file.commit())
+        return QString(kExportFailed) + "\n" + file.errorString();
+    return {};
+}
 
 void RecordWindow::refresh()
 {
-    const bool busy = record_.charting() != 0;
+    const SessionRecord& record = history_.session();
+    const bool busy = record.charting() != 0;
     progress_->setVisible(busy);
     if (busy) {
-        progress_->setMaximum(std::max(1, record_.chart_total()));
-        progress_->setValue(record_.chart_done());
+        progress_->setMaximum(std::max(1, record.chart_total()));
+        progress_->setValue(record.chart_done());
     }
 
-    model_->update();
+    const size_t appended = history_.sync();
+    model_->appended(appended);
     // The chosen solve's row stays in view as new rows push it down.
     const QModelIndexList chosen_rows = table_->selectionModel()->selectedRows();
     if (!chosen_rows.isEmpty()) table_->scrollTo(chosen_rows.front());
-    summary_->setText(q(record_.summary_text()));
+    if (appended > 0) times_stale_ = true;
+    show_figures();
+    chosen_changed();
+}
+
+void RecordWindow::show_figures()
+{
+    summary_->setText(q(history_summary_text(history_.all_time(), history_.this_run())));
+    const std::string problem = history_.problem();
+    note_->setText(problem.empty() ? kRecordNote : q(problem));
+    note_->setVisible(!problem.empty() || !history_.stored());
+    draw_times();
+}
+
+void RecordWindow::chosen_changed()
+{
+    const SolveEntry* e = chosen_entry();
+    again_->setEnabled(e != nullptr);
+    replay_button_->setEnabled(e && replayable(*e));
+    delete_->setEnabled(chosen_row().has_value());
     draw_chart();
 }
 
 void RecordWindow::draw_chart()
 {
-    const SolveEntry* e = record_.find(chosen());
+    const SolveEntry* e = chosen_entry();
+    const std::optional<size_t> row = chosen_row();
     const bool ready = e && !e->distances.empty();
     const bool no_memory = e && e->no_memory;
-    const int number = e ? e->number : 0;
-    if (number == charted_ && ready == charted_ready_ && no_memory == charted_no_memory_) return;
-    charted_ = number;
+    const int64_t key = row ? history_.solves()[*row].id : 0;
+    if (key == charted_ && ready == charted_ready_ && no_memory == charted_no_memory_) return;
+    charted_ = key;
     charted_ready_ = ready;
     charted_no_memory_ = no_memory;
 
@@ -217,7 +393,7 @@ void RecordWindow::draw_chart()
         chart_->setTitle(e->charted ? kChartWaiting : kChartTooLong);
         return;
     }
-    chart_->setTitle(QString("%1 %2").arg(q(SessionRecord::column_titles()[0])).arg(e->number));
+    chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(*row + 1));
 
     const SolveChart data = chart_of(*e);
     auto* path = new QLineSeries;
@@ -251,6 +427,59 @@ void RecordWindow::draw_chart()
     chart_->addAxis(y, Qt::AlignLeft);
     for (QXYSeries* s : std::initializer_list<QXYSeries*>{path, ideal, farther}) {
         chart_->addSeries(s);
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+}
+
+void RecordWindow::draw_times()
+{
+    // Drawn when its tab is shown: a long history's points cost nothing before.
+    if (!times_stale_ || tabs_->currentWidget() != times_view_) return;
+    times_stale_ = false;
+    times_->removeAllSeries();
+    for (QAbstractAxis* axis : times_->axes()) {
+        times_->removeAxis(axis);
+        delete axis;
+    }
+
+    const std::vector<SolveSummary>& solves = history_.solves();
+    std::vector<double> seconds;
+    std::vector<qreal> numbers;
+    for (size_t i = 0; i < solves.size(); ++i)
+        if (solves[i].clean() && solves[i].timed()) {
+            seconds.push_back(solves[i].seconds());
+            numbers.push_back(static_cast<qreal>(i + 1));
+        }
+    const std::vector<std::optional<double>> ao12 = rolling_average(seconds, 12);
+
+    QList<QPointF> single_points, average_points;
+    single_points.reserve(static_cast<qsizetype>(seconds.size()));
+    double top = 0;
+    for (size_t i = 0; i < seconds.size(); ++i) {
+        single_points.append({numbers[i], seconds[i]});
+        top = std::max(top, seconds[i]);
+        if (i < ao12.size() && ao12[i]) average_points.append({numbers[i], *ao12[i]});
+    }
+    auto* single = new QScatterSeries;
+    single->setName(kTimesSingle);
+    single->setMarkerSize(5);
+    single->setBorderColor(Qt::transparent);
+    single->replace(single_points);
+    auto* average = new QLineSeries;
+    average->setName(kTimesAo12);
+    average->setColor(QColor(0xD0, 0x20, 0x20));
+    average->replace(average_points);
+
+    QValueAxis* x = moves_axis(kTimesAxisX, std::max(1, static_cast<int>(solves.size())));
+    auto* y = new QValueAxis;
+    y->setTitleText(kTimesAxisY);
+    y->setLabelFormat("%.0f");
+    y->setRange(0, std::max(1.0, top * 1.05));
+    times_->addAxis(x, Qt::AlignBottom);
+    times_->addAxis(y, Qt::AlignLeft);
+    for (QXYSeries* s : std::initializer_list<QXYSeries*>{single, average}) {
+        times_->addSeries(s);
         s->attachAxis(x);
         s->attachAxis(y);
     }

@@ -1,63 +1,101 @@
 #pragma once
-// The record window (Main > 記録): the session's hand solves as a table,
-// newest first, the best and the averages under it, and the chart of the
-// chosen solve: the shortest distance of each position the player passed
-// through, beside the ideal diagonal. Non-modal; closing it only hides it.
+// The record window (Main > 記録): every hand solve of the history as a
+// table, newest first, the best figures of the whole history and of this
+// run under it, and two charts: the chosen solve's shortest distance of
+// each position the player passed through, beside the ideal diagonal, and
+// the time of every solve with its rolling average of 12. The chosen solve
+// can be put back, replayed on the main board or deleted, the history
+// copied or written to a CSV file. Non-modal; closing it only hides it.
 
 #include <QWidget>
+#include <optional>
 
 #include "core/Game.h"
-#include "core/SessionRecord.h"
+#include "storage/RecordHistory.h"
 
 class QChart;
 class QChartView;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class RecordModel;
+class ReplayDriver;
 
 extern const char* const kRecordTitle;
 extern const char* const kRecordAgain;
 extern const char* const kRecordCopy;
 extern const char* const kRecordNote;
+extern const char* const kRecordReplay;
+extern const char* const kRecordDelete;
+extern const char* const kRecordDeleteQuestion;
+extern const char* const kRecordExport;
 
 class RecordWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own, owned by owner; shows what record holds and puts
-    // boards back on game.
-    RecordWindow(SessionRecord& record, Game& game, QWidget* owner);
+    // A window of its own, owned by owner; shows what history holds and
+    // puts boards back on game.
+    RecordWindow(RecordHistory& history, Game& game, QWidget* owner);
 
-    // Shows the window (or raises it) with the newest solve chosen when none is.
+    // Reads the history anew and shows the window (or raises it), the
+    // chosen solve kept, else the newest chosen.
     void show_now();
 
-    // The solve of the chosen row, 0 when none.
+    // The all-time number of the chosen solve (1 the oldest), 0 when none.
     int chosen() const;
     // "もう一度": the chosen solve's start on the main board, as a paste.
     void BtnAgainClick();
+    // "再生": the chosen solve replayed on the main board.
+    void BtnReplayClick();
+    // "削除": the chosen solve deleted once the player agrees.
+    void BtnDeleteClick();
     // "コピー": the table as tab-separated text on the clipboard.
     void BtnCopyClick();
+    // "書き出し…": the history as CSV, to a file the player names.
+    void BtnExportClick();
+    // Writes the history as CSV to path; the reason in Japanese when it
+    // could not be written, empty when it was.
+    QString export_csv(const QString& path) const;
 
     QTableView* table() const { return table_; }
     QChart* chart() const { return chart_; }
+    QChart* times_chart() const { return times_; }
+    ReplayDriver* replay() const { return replay_; }
 
 private:
+    std::optional<size_t> chosen_row() const;
+    // The chosen solve whole: this run's entry, or the store's as loaded once.
+    const SolveEntry* chosen_entry();
     void refresh();
+    void chosen_changed();
     void draw_chart();
+    void draw_times();
+    void show_figures();
     void fit_columns(int first, int last);
 
-    SessionRecord& record_;
+    RecordHistory& history_;
     Game& game_;
     RecordModel* model_;
     QTableView* table_;
     QLabel* summary_;
+    QLabel* note_;
     QProgressBar* progress_;
+    QTabWidget* tabs_;
     QChartView* view_;
     QChart* chart_;
+    QChartView* times_view_;
+    QChart* times_;
     QPushButton* again_;
+    QPushButton* replay_button_;
+    QPushButton* delete_;
     QPushButton* copy_;
-    int charted_ = -1;         // the solve the chart shows
-    bool charted_ready_ = false;  // and whether its distances were there
-    bool charted_no_memory_ = false;  // or could not be had
+    QPushButton* export_;
+    ReplayDriver* replay_;
+    std::optional<SolveEntry> loaded_;  // the stored solve chosen, as read
+    int64_t charted_ = 0;               // the solve the chart shows (its key), 0 none
+    bool charted_ready_ = false;        // and whether its distances were there
+    bool charted_no_memory_ = false;    // or could not be had
+    bool times_stale_ = true;           // the times chart is to be drawn again when shown
 };

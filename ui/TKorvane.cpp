@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,6 +29,7 @@
 #include "ui/FrameTimer.h"
 #include "ui/PictureIcon.h"
 #include "ui/RecordWindow.h"
+#include "ui/ReplayDriver.h"
 #include "ui/ScreenFit.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
@@ -208,7 +210,9 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         a->setObjectName(k.name);
         a->setShortcut(k.key);
         addAction(a);
-        connect(a, &QAction::triggered, this, [this, arrow = k.arrow] { hand_arrow(game, arrow); });
+        connect(a, &QAction::triggered, this, [this, arrow = k.arrow] {
+            if (!end_replay()) hand_arrow(game, arrow);
+        });
     }
 
     // Escape forgets a pending hint.
@@ -219,6 +223,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     connect(escape, &QAction::triggered, this, &TKorvane::KeyEscapePress);
 
     new FocusReturn(this);  // the keyboard back here when a box closes
+    ui->centralwidget->installEventFilter(this);  // a click on the empty cell ends a replay
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -236,6 +241,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
 
 TKorvane::~TKorvane()
 {
+    end_replay();  // before the game goes, ahead of the record window
     end_run();
     if (cursor_override_ != Qt::ArrowCursor) QGuiApplication::restoreOverrideCursor();
 }
@@ -258,6 +264,8 @@ QAction* TKorvane::action(const char* name) const
 void TKorvane::wire_menu(const char* name, void (TKorvane::*handler)())
 {
     connect(action(name), &QAction::triggered, this, [this, handler] {
+        // Every command but the record's own acts on the board as it was.
+        if (handler != &TKorvane::MrecordClick) end_replay();
         // A checkable action has already flipped its own mark; put every
         // mark back first, so that only the handler's check_menu moves them.
         check_menu();
@@ -267,6 +275,7 @@ void TKorvane::wire_menu(const char* name, void (TKorvane::*handler)())
 
 void TKorvane::mode_button_clicked(QToolButton* clicked, void (TKorvane::*handler)())
 {
+    end_replay();
     // The click has toggled the button: pressed now means it was raised, and
     // then the other two of the group go up before the handler runs.
     if (clicked->isChecked())
@@ -412,7 +421,11 @@ void TKorvane::MhintClick()
 
 void TKorvane::MliveDistanceClick() { assist.set_live(!assist.live()); check_menu(); }
 
-void TKorvane::KeyEscapePress() { assist.cancel_hint(); }
+void TKorvane::KeyEscapePress()
+{
+    end_replay();
+    assist.cancel_hint();
+}
 
 void TKorvane::MsolverClassicClick() { game.solver = SOLVER_CLASSIC; check_menu(); }
 void TKorvane::MsolverShortestClick() { game.solver = SOLVER_SHORTEST; check_menu(); }
@@ -423,7 +436,7 @@ void TKorvane::MpasteClick() { paste_board(game, clipboard_text_head(kArrangemen
 
 void TKorvane::MrecordClick()
 {
-    if (!record_window_) record_window_ = new RecordWindow(record, game, this);
+    if (!record_window_) record_window_ = new RecordWindow(history, game, this);
     record_window_->show_now();
 }
 
@@ -485,7 +498,25 @@ void TKorvane::MdistClick()
 
 void TKorvane::SB1Click(QObject* sender)
 {
-    hand_click(game, sender->property("Tag").toInt());
+    // A click on the board during a replay only ends it.
+    if (!end_replay()) hand_click(game, sender->property("Tag").toInt());
+}
+
+bool TKorvane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->centralwidget && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QRect board(game.org_x, game.org_y, 4 * game.cell_w, 4 * game.cell_h);
+        if (board.contains(at) && end_replay()) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TKorvane::end_replay()
+{
+    if (!record_window_ || !record_window_->replay()->running()) return false;
+    record_window_->replay()->stop();
+    return true;
 }
 
 void TKorvane::Timer1Timer() { clock_tick(game); }

@@ -19,6 +19,7 @@
 #include "solver/DistanceService.h"
 #include "solver/HandAssist.h"
 #include "solver/RunControl.h"
+#include "storage/RecordHistory.h"
 
 class FrameTimer;
 class QAction;
@@ -128,6 +129,9 @@ public:
     SessionRecord record{game, [this](const auto& boards, auto progress, auto done) {
                              distances.ask_batch(boards, std::move(progress), std::move(done));
                          }};
+    // The whole record the record window shows: nothing stored yet, this
+    // session's solves.
+    RecordHistory history{record, nullptr};
 
     // The seven mode-button pictures, in image-list order.
     enum Picture { DemoActive, DemoPlain, AutoActive, AutoPlain, HandActive, HandPlain, Stop };
@@ -135,6 +139,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Tile;
@@ -142,6 +147,9 @@ private:
     QAction* action(const char* name) const;
     void wire_menu(const char* name, void (TKorvane::*handler)());
     void mode_button_clicked(QToolButton* clicked, void (TKorvane::*handler)());
+    // Ends a replay of the record on the board, the board back; true when
+    // one was running.
+    bool end_replay();
 
     std::unique_ptr<Ui::TKorvane> ui;
     QTimer* Timer1 = nullptr;

@@ -1,6 +1,7 @@
-// The record window after solves played on the main form: its rows, the
-// chart drawn from the distance service's answers, "もう一度" and "コピー",
-// and the uniform shuffle's menu item.
+// The record window after solves played on the main form and over a
+// history of stored solves: its rows, the summary, the chart drawn from the
+// distance service's answers, the times chart, "もう一度", "再生", "削除",
+// "コピー" and the CSV export, and the uniform shuffle's menu item.
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -70,8 +71,23 @@ class RecordWindowTest : public QObject, FormFixture<FakePlatform> {
         return cells;
     }
     static QList<QPointF> points(QAbstractSeries* s) { return static_cast<QXYSeries*>(s)->points(); }
+    // A row without its date, which a session's solve takes from the clock.
+    static QStringList undated(QStringList cells)
+    {
+        cells.removeAt(1);
+        return cells;
+    }
 
 private slots:
+    void initTestCase()
+    {
+        // The game's files in a folder of the test's own; dates in UTC.
+        QVERIFY(home_.isValid());
+        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        qputenv("TZ", "UTC");
+        tzset();
+    }
     void init() { QVERIFY(open_form(true)); }
     void cleanup()
     {
@@ -142,10 +158,17 @@ private slots:
         // The distances come from the service in the background (its tables
         // are built first): the shortest and the efficiency fill in.
         QTRY_VERIFY_WITH_TIMEOUT(w->record.entries().back().distances.size() == 6, kPatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(row(1), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}), kPatienceMs);
-        QCOMPARE(row(0), (QStringList{"2", "1.00", "3", "3", "100.0", "3.00", "戻す"}));
+        QTRY_COMPARE_WITH_TIMEOUT(undated(row(1)), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}),
+                                  kPatienceMs);
+        QCOMPARE(undated(row(0)), (QStringList{"2", "1.00", "3", "3", "100.0", "3.00", "戻す"}));
+        QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QString("日時"));
         QVERIFY(!rw->findChild<QProgressBar*>("RecordProgress")->isVisible());
-        QVERIFY(rw->findChild<QLabel*>("RecordSummary")->text().startsWith("最速 1.00 秒　最少 3 手"));
+        // Two solves, one of them clean; nothing kept between runs.
+        const QStringList summary = rw->findChild<QLabel*>("RecordSummary")->text().split('\n');
+        QCOMPARE(summary.size(), 6);
+        QVERIFY(summary[0].startsWith("通算 2 回　最速 1.00 秒（"));
+        QVERIFY(summary[0].endsWith("）　3回平均 DNF"));
+        QCOMPARE(summary[3], QString("今回 2 回　最速 1.00 秒　3回平均 DNF"));
 
         // The chart of solve 2: out to kFour and back, then the shortest way.
         QTRY_COMPARE_WITH_TIMEOUT(rw->chart()->series().size(), 3, kPatienceMs);
@@ -181,9 +204,10 @@ private slots:
 
         rw->findChild<QPushButton*>("BtnCopy")->click();
         const QString text = QApplication::clipboard()->text();
-        QCOMPARE(text, QString::fromStdString(w->record.tab_separated()));
-        QCOMPARE(text.split('\n').first(), QString("番号\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助"));
-        QVERIFY(text.split('\n')[1].startsWith("1\t1.00\t3\t"));
+        const QStringList lines = text.split('\n');
+        QCOMPARE(lines.size(), 3);  // the titles, the solve, the end of the last line
+        QCOMPARE(lines.first(), QString("番号\t日時\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助"));
+        QCOMPARE(undated(lines[1].split('\t')).mid(0, 3), (QStringList{"1", "1.00", "3"}));
 
         // Closing only hides it; Ctrl+R shows the same window again.
         rw->close();
@@ -202,6 +226,7 @@ private slots:
         make_quiet_hand_game(game);
         SessionRecord record(game);
         game.session_record = &record;
+        RecordHistory history(record, nullptr);
         auto solve = [&](bool hint = false) {
             game.set_arrangement(kThree);
             if (hint) record.note_hint();
@@ -212,12 +237,12 @@ private slots:
         };
         while (record.entries().size() < SessionRecord::kMaxSolves) solve();
 
-        RecordWindow rw(record, game, nullptr);
+        RecordWindow rw(history, game, nullptr);
         rw.show_now();
         QVERIFY(QTest::qWaitForWindowExposed(&rw));
         QTableView* t = rw.table();
         const int columns = t->model()->columnCount();
-        QCOMPARE(columns, 7);
+        QCOMPARE(columns, 8);
         QList<int> widths;
         for (int c = 0; c < columns; ++c) {
             // Widths that follow every cell are measured again on every change.
@@ -227,7 +252,7 @@ private slots:
         }
         QCOMPARE(t->model()->rowCount(), 1000);
         QCOMPARE(rw.chosen(), 1000);
-        QCOMPARE(row_of(t, 999), (QStringList{"1", "1.50", "3", "…", "…", "2.00", ""}));
+        QCOMPARE(undated(row_of(t, 999)), (QStringList{"1", "1.50", "3", "…", "…", "2.00", ""}));
         // The cells fit their columns.
         auto fits = [&](int r) {
             const QStringList cells = row_of(t, r);
@@ -239,9 +264,9 @@ private slots:
         QVERIFY(fits(999));
 
         // The choice moved to the lowest row in view, then one more solve,
-        // with a hint: 1001 on top, solve 1 gone from the bottom, the same
-        // solve still chosen one row lower and kept in view, and only the
-        // help column widened for the new word.
+        // with a hint: 1001 on top, the session's oldest still a row of the
+        // history at the bottom, the same solve still chosen one row lower
+        // and kept in view, and only the help column widened for the new word.
         auto in_view = [&] {
             const QModelIndexList rows = t->selectionModel()->selectedRows();
             return rows.size() == 1 && t->viewport()->rect().contains(t->visualRect(rows.front()));
@@ -254,9 +279,9 @@ private slots:
         QCOMPARE(rw.chosen(), kept);
         solve(true);
         QCOMPARE(record.entries().size(), size_t(1000));
-        QCOMPARE(t->model()->rowCount(), 1000);
+        QCOMPARE(t->model()->rowCount(), 1001);
         QCOMPARE(row_of(t, 0).first(), QString("1001"));
-        QCOMPARE(row_of(t, 999).first(), QString("2"));
+        QCOMPARE(row_of(t, 1000).first(), QString("1"));
         QCOMPARE(rw.chosen(), kept);
         QCOMPARE(t->selectionModel()->selectedRows().first().row(), lowest + 1);
         QVERIFY(in_view());
@@ -264,12 +289,12 @@ private slots:
         QVERIFY(fits(0));
         for (int c = 0; c < columns - 1; ++c) QCOMPARE(t->columnWidth(c), widths[c]);
 
-        // The oldest chosen and dropped: the choice goes to the oldest left.
-        t->selectRow(999);
-        QCOMPARE(rw.chosen(), 2);
+        // The oldest chosen: it stays chosen as new solves come.
+        t->selectRow(1000);
+        QCOMPARE(rw.chosen(), 1);
         solve();
-        QCOMPARE(row_of(t, 999).first(), QString("3"));
-        QCOMPARE(rw.chosen(), 3);
+        QCOMPARE(row_of(t, 1001).first(), QString("1"));
+        QCOMPARE(rw.chosen(), 1);
         rw.close();
     }
 
@@ -292,9 +317,12 @@ private slots:
                                  kPatienceMs);
         QCOMPARE(rw->chart()->title(), QString("メモリが足りないため、最短手数を求められませんでした。"));
         QVERIFY(rw->chart()->series().isEmpty());
-        QCOMPARE(row(0), (QStringList{"1", "1.00", "3", "—", "—", "3.00", ""}));
+        QCOMPARE(undated(row(0)), (QStringList{"1", "1.00", "3", "—", "—", "3.00", ""}));
         w->record.set_asker({});
     }
+
+private:
+    QTemporaryDir home_;
 };
 
 QTEST_MAIN(RecordWindowTest)

@@ -1,0 +1,81 @@
+#include "core/HistoryText.h"
+
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const char* const kNone = "—";
+const char* const kDnf = "DNF";
+
+std::string fixed(double v, int decimals)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+// A best figure: its seconds, with the date it was reached when asked.
+std::string best_text(const std::optional<BestFigure>& f, bool dated, const char* none)
+{
+    if (!f) return none;
+    std::string s = fixed(f->seconds, 2) + " 秒";
+    if (dated) s += "（" + local_time_text(f->finished_ms, false) + "）";
+    return s;
+}
+
+// "通算 12 回　最速 …　3回平均 …", then the other averages on two lines
+// of their own, indented.
+std::string scope_lines(const char* scope, const RecordStats& st, bool dated)
+{
+    auto average = [&](const char* name, const std::optional<BestFigure>& f) {
+        return std::string(name) + " " + best_text(f, dated, kDnf);
+    };
+    return std::string(scope) + " " + std::to_string(st.solves) + " 回　最速 " + best_text(st.best_single, dated, kNone) +
+           "　" + average("3回平均", st.best_mean3) + "\n　" + average("5回平均", st.best_ao5) + "　" +
+           average("12回平均", st.best_ao12) + "\n　" + average("50回平均", st.best_ao50) + "　" +
+           average("100回平均", st.best_ao100);
+}
+
+}  // namespace
+
+std::string local_time_text(int64_t utc_ms, bool with_time)
+{
+    const std::time_t t = static_cast<std::time_t>(utc_ms / 1000);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, with_time ? "%Y-%m-%d %H:%M" : "%Y-%m-%d", &local);
+    return text;
+}
+
+const std::vector<std::string>& history_column_titles()
+{
+    static const std::vector<std::string> titles = {"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "手／秒",
+                                                    "補助"};
+    return titles;
+}
+
+std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending)
+{
+    std::string help;
+    for (const auto& [used, word] : {std::pair{s.undo, "戻す"}, {s.hint, "ヒント"}, {s.auto_run, "自動"}})
+        if (used) help += (help.empty() ? "" : "・") + std::string(word);
+    const bool known = s.shortest >= 0;
+    const char* const unknown = pending ? "…" : kNone;
+    return {std::to_string(number),
+            local_time_text(s.finished_ms),
+            fixed(s.seconds(), 2),
+            std::to_string(s.moves),
+            known ? std::to_string(s.shortest) : unknown,
+            known && s.moves > 0 ? fixed(100.0 * s.shortest / s.moves, 1) : unknown,
+            s.timed() ? fixed(s.moves / s.seconds(), 2) : kNone,
+            help};
+}
+
+std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run)
+{
+    return scope_lines("通算", all_time, true) + "\n" + scope_lines("今回", this_run, false);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The words of the record window over the whole history: its columns, the
+// cells of a row, the lines under the table and the local dates.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/RecordStats.h"
+#include "storage/RecordStore.h"
+
+// A moment (UTC milliseconds since 1970) in local time: "2026-12-16 14:05",
+// or the date alone ("2026-12-16").
+std::string local_time_text(int64_t utc_ms, bool with_time = true);
+
+const std::vector<std::string>& history_column_titles();
+// The cells of a solve numbered number (all-time, 1 the oldest). Its
+// shortest not known: "…" while it is being found (pending), else "—".
+std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending);
+
+// The lines under the table: the whole history's count, best single and
+// best averages, each with its date, then this run's.
+std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run);
