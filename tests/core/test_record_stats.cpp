@@ -6,7 +6,6 @@
 
 #include "core/RecordCsv.h"
 #include "core/RecordStats.h"
-#include "core/SessionRecord.h"
 #include "storage/RecordStore.h"
 
 namespace {
