@@ -15,7 +15,7 @@ size_t dropped(size_t n, bool trimmed) { return trimmed ? std::max<size_t>(1, (n
 bool averages(size_t n, bool trimmed) { return n > 0 && (!trimmed || n >= 3); }
 
 // The sum of the kept middle of every window of n consecutive values
-// ending at each index. The window is kept in three sorted parts: the
+// ending at each index. The window is kept in three sorted sets: the
 // dropped lowest, the kept middle (whose sum is kept up to date) and the
 // dropped highest, so that each step costs a few O(log n) moves.
 template <typename T>
@@ -39,7 +39,7 @@ std::vector<std::optional<T>> rolling_sums(const std::vector<T>& values, size_t 
     for (size_t i = 0; i < values.size(); ++i) {
         if (i >= n) {
             // The value leaving the window. Where it equals the edge of a
-            // dropped part, one copy there is as good as one in the middle.
+            // dropped end, one copy there is as good as one in the middle.
             const T x = values[i - n];
             if (!low.empty() && x <= *low.rbegin()) {
                 low.erase(low.find(x));
@@ -60,8 +60,8 @@ std::vector<std::optional<T>> rolling_sums(const std::vector<T>& values, size_t 
             mid.insert(y);
         }
         if (i + 1 < n) continue;
-        // Back to k in each dropped part: the excess into the middle first,
-        // then the middle's ends out to a part that lacks.
+        // Back to k at each dropped end: the excess into the middle first,
+        // then the middle's ends out to an end that lacks.
         while (low.size() > k) to_mid(low, std::prev(low.end()));
         while (high.size() > k) to_mid(high, high.begin());
         while (low.size() < k) from_mid(low, mid.begin());

@@ -20,7 +20,7 @@ class Game;
 // dropped); none ("DNF") when there are fewer than n. values: oldest first.
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n);
 
-// The help a solve had, as the record shows it: "戻す・ヒント・自動" or part
+// The help a solve had, as the record shows it: "戻す・ヒント・自動" or some
 // of it, empty for none.
 std::string help_words(bool undo, bool hint, bool auto_run);
 
