@@ -89,9 +89,9 @@ void write_file(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Every file in a folder by name, with its bytes ("<dir>" and the content
-// of a folder); SQLite's shared-memory index is named only, as any reader
-// writes its read marks in it.
+// Every file in a folder by name, with its length and a hash of its bytes
+// ("<dir>" and the content of a folder); SQLite's shared-memory index is
+// named only, as any reader writes its read marks in it.
 std::map<std::string, std::string> snapshot(const std::string& dir)
 {
     std::map<std::string, std::string> out;
@@ -103,7 +103,8 @@ std::map<std::string, std::string> snapshot(const std::string& dir)
             out[name] = "";
         } else {
             std::ifstream in(f.path(), std::ios::binary);
-            out[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::string bytes(std::istreambuf_iterator<char>(in), {});
+            out[name] = std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(bytes));
         }
     }
     return out;
@@ -418,8 +419,12 @@ TEST_F(RecordStoreTest, AFirstLayoutFileIsMigratedAndKeepsItsSolves)
 TEST_F(RecordStoreTest, ANewerGamesFileIsReadAndNeverWritten)
 {
     // A later layout: a column this store does not know, one it knows gone.
-    run_sql(connect(path_).get(),
-            "PRAGMA journal_mode=WAL;"
+    // Its game left it all in the WAL, not yet folded into the file: a
+    // connection that may write would fold it in when it closes.
+    auto newer = connect(path_);
+    sqlite3_db_config(newer.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    run_sql(newer.get(),
+            "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
             "CREATE TABLE solves (id INTEGER PRIMARY KEY, size INTEGER, finished INTEGER, micros INTEGER,"
             " moves INTEGER, shortest INTEGER, undo INTEGER, hint INTEGER, auto_run INTEGER, dealt TEXT,"
             " charted INTEGER, no_memory INTEGER, start BLOB, path BLOB, slide_ms BLOB, rating REAL);"
@@ -427,7 +432,9 @@ TEST_F(RecordStoreTest, ANewerGamesFileIsReadAndNeverWritten)
             " x'0102030405060708090a0b0c000d0e0f', x'0d0e0f', x'00000000e803000001000100', 0.5);"
             "INSERT INTO solves VALUES (9, 4, 1000, 8000000, 5, 3, 0, 0, 0, 'shuffled', 1, 0, x'', x'', x'', 1);"
             "PRAGMA user_version = 99;");
+    newer.reset();
     const auto before = snapshot(dir_);
+    ASSERT_NE(before.at("records.sqlite-wal").rfind("0 bytes", 0), 0u);
 
     auto store = open_record_store(path_);
     EXPECT_FALSE(store->writable());
@@ -451,14 +458,7 @@ TEST_F(RecordStoreTest, ANewerGamesFileIsReadAndNeverWritten)
     EXPECT_FALSE(store->remove(9));
     EXPECT_EQ(store->count(), 2);
     store.reset();
-    // The database's bytes as they were; a WAL index a reader needed may
-    // stay beside it, with an empty log.
-    auto after = snapshot(dir_);
-    EXPECT_EQ(after.at("records.sqlite"), before.at("records.sqlite"));
-    if (after.count("records.sqlite-wal")) {
-        EXPECT_EQ(after.at("records.sqlite-wal"), "");
-    }
-    EXPECT_EQ(user_version(path_), 99);
+    EXPECT_EQ(snapshot(dir_), before);
 }
 
 TEST_F(RecordStoreTest, DistancesAreUpdatedAndASolveRemoved)
