@@ -357,7 +357,9 @@ bool SqliteRecordStore::migrate()
         " undo INTEGER NOT NULL, hint INTEGER NOT NULL, auto_run INTEGER NOT NULL,"
         " dealt TEXT NOT NULL, charted INTEGER NOT NULL, no_memory INTEGER NOT NULL,"
         " start BLOB NOT NULL, path BLOB NOT NULL);"
-        "CREATE INDEX solves_by_size ON solves (size, finished);",
+        // The summaries in their order from the index alone, without
+        // reading the rows and their blobs.
+        "CREATE INDEX solves_by_size ON solves (size, finished, id, micros, moves, shortest, undo, hint, auto_run);",
         // 1 -> 2: the time of each slide and the distances along the path.
         "ALTER TABLE solves ADD COLUMN slide_ms BLOB;"
         "ALTER TABLE solves ADD COLUMN distances BLOB;",

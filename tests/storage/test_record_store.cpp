@@ -381,7 +381,7 @@ const char* const kVersion1 =
     " micros INTEGER NOT NULL, moves INTEGER NOT NULL, shortest INTEGER NOT NULL, undo INTEGER NOT NULL,"
     " hint INTEGER NOT NULL, auto_run INTEGER NOT NULL, dealt TEXT NOT NULL, charted INTEGER NOT NULL,"
     " no_memory INTEGER NOT NULL, start BLOB NOT NULL, path BLOB NOT NULL);"
-    "CREATE INDEX solves_by_size ON solves (size, finished);"
+    "CREATE INDEX solves_by_size ON solves (size, finished, id, micros, moves, shortest, undo, hint, auto_run);"
     "INSERT INTO solves VALUES (1, 4, 1765893909123, 2500000, 3, 3, 0, 1, 0, 'pasted', 1, 0,"
     " x'0102030405060708090a0b0c000d0e0f', x'0d0e0f');"
     "PRAGMA user_version = 1;";
