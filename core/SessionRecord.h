@@ -15,10 +15,14 @@
 
 class Game;
 
-// The mean of the newest n values with the best and the worst dropped, as
-// speedsolvers average 5 and 12 solves; none ("DNF") when there are fewer
-// than n. values: oldest first.
+// The average of the newest n values as speedsolvers average 5 and 12
+// solves (average_of in core/RecordStats.h: the best and the worst
+// dropped); none ("DNF") when there are fewer than n. values: oldest first.
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n);
+
+// The help a solve had, as the record shows it: "戻す・ヒント・自動" or some
+// of it, empty for none.
+std::string help_words(bool undo, bool hint, bool auto_run);
 
 // What a chart of one solve shows.
 struct SolveChart {
