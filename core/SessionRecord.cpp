@@ -108,6 +108,7 @@ void SessionRecord::start_found(uint32_t deal, int distance)
                 e.shortest = distance;
             else
                 e.no_memory = true;  // until its chart, if asked, tells otherwise
+            if (on_found) on_found(e);
             tell();
         }
 }
@@ -127,8 +128,12 @@ void SessionRecord::slid(int empty_before, bool undo)
     if (a.charted && a.path.size() >= kMaxChartedSlides) {
         a.charted = false;
         a.path = {};
+        a.slide_ms = {};
     }
-    if (a.charted) a.path.push_back(static_cast<uint8_t>(game.mu));
+    if (a.charted) {
+        a.path.push_back(static_cast<uint8_t>(game.mu));
+        a.slide_ms.push_back(static_cast<uint32_t>((game.sys.monotonic_us() - a.first_us) / 1000));
+    }
 }
 
 void SessionRecord::note_slide(int empty_before) { slid(empty_before, false); }
@@ -155,8 +160,12 @@ void SessionRecord::note_goal()
     e.undo = a.undo;
     e.hint = a.hint;
     e.auto_run = a.kind == DealKind::TakenOver;
+    e.slide_ms = std::move(a.slide_ms);
+    e.dealt = a.kind;
+    e.finished_ms = game.sys.utc_ms();
     entries_.push_back(std::move(e));
     if (entries_.size() > kMaxSolves) entries_.pop_front();
+    if (on_solved) on_solved(entries_.back());
 
     if (entries_.back().charted && ask_) jobs_.push_back({0, {}, entries_.back().number});
     tell();
@@ -239,6 +248,7 @@ void SessionRecord::ask_chart(SolveEntry& e)
                 for (size_t i = 0; i + 1 < along.size(); ++i) e->distances[i] = distance[packed(along[i])];
                 e->distances.back() = 0;
                 if (e->shortest < 0) e->shortest = e->distances.front();
+                if (on_found) on_found(*e);
             }
             tell();
             ask_next();

@@ -74,6 +74,11 @@ public:
 
     // Called after every change: a new solve, a distance, progress.
     std::function<void()> changed;
+    // Called with each new solve before anyone is told of it, to keep it
+    // (it may set the entry's stored_id), and with a solve whose shortest
+    // length or distances were found since.
+    std::function<void(SolveEntry&)> on_solved;
+    std::function<void(const SolveEntry&)> on_found;
 
     // Text of the window: the column titles, the cells of a solve's row,
     // one row per solve (newest first), the lines under the table, and the
@@ -92,6 +97,7 @@ private:
         DealKind kind = DealKind::Shuffled;
         Board start{};
         std::vector<uint8_t> path;
+        std::vector<uint32_t> slide_ms;
         bool charted = true;
         uint64_t first_us = 0;
         int slides = 0;

@@ -62,6 +62,8 @@ std::string StateDump::line(TKorvane& w)
     const auto* box = qobject_cast<const QMessageBox*>(modal);
     s += " box=" + (box ? box->text().replace('\n', "\\n").replace(' ', '_').toStdString() : std::string("-"));
     s += " records=" + std::to_string(w.record.entries().size());
+    const auto stored = w.history.stored();
+    s += " stored=" + (stored ? std::to_string(*stored) : std::string("-"));
     // Last, since the text may hold blanks.
     const auto* memo = w.findChild<QPlainTextEdit*>("Memo");
     s += " memo=" + (memo ? memo->toPlainText().replace('\n', "\\n").toStdString() : std::string());

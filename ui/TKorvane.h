@@ -19,6 +19,8 @@
 #include "solver/DistanceService.h"
 #include "solver/HandAssist.h"
 #include "solver/RunControl.h"
+#include "storage/RecordHistory.h"
+#include "storage/RecordStore.h"
 
 class FrameTimer;
 class QAction;
@@ -129,6 +131,13 @@ public:
                              distances.ask_batch(boards, std::move(progress), std::move(done));
                          }};
 
+    // Keeps every hand solve in store from now on (called before the first
+    // one). A store that cannot keep them is said once in the memo; the
+    // session's record goes on in memory. Without it nothing is kept.
+    void keep_record(std::unique_ptr<RecordStore> store);
+    // The stored solves and this session's, as the record window shows them.
+    RecordHistory history{record, nullptr};
+
     // The seven mode-button pictures, in image-list order.
     enum Picture { DemoActive, DemoPlain, AutoActive, AutoPlain, HandActive, HandPlain, Stop };
     std::array<QPixmap, 7> ImgList;
@@ -152,4 +161,7 @@ private:
     FrameTimer* frames_;  // the frames of a key's slide
     std::array<QIcon, 7> mode_icons_;  // the image list, drawn at any scale
     RecordWindow* record_window_ = nullptr;  // made when first asked for
+    std::unique_ptr<RecordStore> store_;     // none: the record is not kept
+    bool store_problem_told_ = false;
+    void tell_store_problem();
 };

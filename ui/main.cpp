@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     try {
         SystemPlatform sys;
         TKorvane korvane(sys);
+        korvane.keep_record(open_record_store(default_record_path()));
         korvane.show();
         SignalExit outside(&korvane);  // signals and a lost window end the game as Exit does
         if (dump_state) outside.on_user_signal = [&korvane] { StateDump::print(korvane); };
