@@ -21,6 +21,7 @@
 #include "solver/RunControl.h"
 
 class FrameTimer;
+class SavedOptions;
 class QAction;
 class QLabel;
 class QTimer;
@@ -72,6 +73,14 @@ public:
 
     // Sets every check mark of the menu from the options and the mode.
     void check_menu();
+
+    // Keeps the options in saved from here on: reads them now and puts them
+    // into force (before the window is shown), and writes them whenever one
+    // changes. Without it the form reads and writes no options.
+    void keep_options(std::unique_ptr<SavedOptions> saved);
+    // After a handler changed an option: the menu's marks follow it, and
+    // the options are written when they are kept.
+    void options_changed();
 
     // Event handlers.
     void FormCreate();
@@ -152,4 +161,5 @@ private:
     FrameTimer* frames_;  // the frames of a key's slide
     std::array<QIcon, 7> mode_icons_;  // the image list, drawn at any scale
     RecordWindow* record_window_ = nullptr;  // made when first asked for
+    std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
 };
