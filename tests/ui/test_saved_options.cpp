@@ -92,14 +92,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("animation 1") << QStringList{"ManimPix1"} << "anim1,shuffle100,demo10,sound1,solver0,live0,uniform0";
-        QTest::newRow("animation jump") << QStringList{"ManimJump"} << "anim0,shuffle100,demo10,sound1,solver0,live0,uniform0";
+        QTest::newRow("animation 1") << QStringList{"ManimPix1"}
+                                     << "anim1,shuffle100,demo10,sound1,solver0,live0,uniform0";
+        QTest::newRow("animation jump") << QStringList{"ManimJump"}
+                                        << "anim0,shuffle100,demo10,sound1,solver0,live0,uniform0";
         QTest::newRow("shuffle 500") << QStringList{"M500"} << "anim2,shuffle500,demo10,sound1,solver0,live0,uniform0";
         QTest::newRow("uniform") << QStringList{"Muniform"} << "anim2,shuffle100,demo10,sound1,solver0,live0,uniform1";
         QTest::newRow("uniform, then 25") << QStringList{"Muniform", "M25"}
                                           << "anim2,shuffle25,demo10,sound1,solver0,live0,uniform0";
-        QTest::newRow("DEMO endless") << QStringList{"MdemoInf"} << "anim2,shuffle100,demo0,sound1,solver0,live0,uniform0";
-        QTest::newRow("sound off") << QStringList{"MsoundOff"} << "anim2,shuffle100,demo10,sound0,solver0,live0,uniform0";
+        QTest::newRow("DEMO endless") << QStringList{"MdemoInf"}
+                                      << "anim2,shuffle100,demo0,sound1,solver0,live0,uniform0";
+        QTest::newRow("sound off") << QStringList{"MsoundOff"}
+                                   << "anim2,shuffle100,demo10,sound0,solver0,live0,uniform0";
         QTest::newRow("shortest solver") << QStringList{"MsolverShortest"}
                                          << "anim2,shuffle100,demo10,sound1,solver1,live0,uniform0";
         QTest::newRow("live distance") << QStringList{"MliveDistance"}
