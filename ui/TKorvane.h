@@ -23,6 +23,7 @@
 #include "storage/RecordStore.h"
 
 class FrameTimer;
+class SavedOptions;
 class QAction;
 class QLabel;
 class QTimer;
@@ -74,6 +75,14 @@ public:
 
     // Sets every check mark of the menu from the options and the mode.
     void check_menu();
+
+    // Keeps the options in saved from here on: reads them now and puts them
+    // into force (before the window is shown), and writes them whenever one
+    // changes. Without it the form reads and writes no options.
+    void keep_options(std::unique_ptr<SavedOptions> saved);
+    // After a handler changed an option: the menu's marks follow it, and
+    // the options are written when they are kept.
+    void options_changed();
 
     // Event handlers.
     void FormCreate();
@@ -164,4 +173,5 @@ private:
     std::unique_ptr<RecordStore> store_;     // none: the record is not kept
     bool store_problem_told_ = false;
     void tell_store_problem();
+    std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
 };
