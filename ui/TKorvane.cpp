@@ -468,9 +468,16 @@ void TKorvane::tell_store_problem()
 {
     if (store_problem_told_ || !store_) return;
     store_problem_told_ = true;
-    const QString memo = ui->Memo->toPlainText();
-    set_memo((memo + (memo.isEmpty() ? "" : "\n\n")).toStdString() + "記録を保存できません。\n" + store_->problem() +
-             "\nこの回の記録は、ゲームを終えると消えます。");
+    // A box of its own that takes no focus: the game plays on beside it.
+    // Shown once the event loop runs, so that it comes after the window.
+    const QString text = q("記録を保存できません。\n" + store_->problem() + "\nこの回の記録は、ゲームを終えると消えます。");
+    QTimer::singleShot(0, this, [this, text] {
+        auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setModal(false);
+        box->show();
+    });
 }
 
 void TKorvane::closeEvent(QCloseEvent* event)

@@ -141,8 +141,8 @@ public:
                          }};
 
     // Keeps every hand solve in store from now on (called before the first
-    // one). A store that cannot keep them is said once in the memo; the
-    // session's record goes on in memory. Without it nothing is kept.
+    // one). A store that cannot keep them is said once, in a box that lets
+    // the game play on; the session's record goes on in memory. Without it nothing is kept.
     void keep_record(std::unique_ptr<RecordStore> store);
     // The stored solves and this session's, as the record window shows them.
     RecordHistory history{record, nullptr};

@@ -172,7 +172,13 @@ int main()
 
         Run run(x.display(), home);
         check(run.start(&s), "the game shows its window beside a garbage records file", s);
-        check(s.memo().find("記録を保存できません。") != std::string::npos, "the memo says the record is not kept", s);
+        check(run.game().wait_for(
+                  [](const gux::State& st) {
+                      return st.f.count("box") && st.f.at("box").find("記録を保存できません。") != std::string::npos;
+                  },
+                  gux::kPatienceMs, &s),
+              "a box beside the game says the record is not kept", s);
+        check(s.f.count("modal") && s.f.at("modal") == "-", "the box leaves the game playable", s);
         check(run.solve_one(&s), "the game records a hand solve in memory", s);
         kill(run.game().pid(), SIGTERM);
         int status = 0;
@@ -187,13 +193,15 @@ int main()
         mkdir(other.c_str(), 0700);
         Run run(x.display(), other, {"--no-save"});
         check(run.start(&s), "the game shows its window with --no-save", s);
-        check(run.solve_one(&s), "a hand solve with --no-save", s);
+        run.game().xdo({"windowfocus", "--sync", run.game().window()});
         run.game().xdo({"key", "alt+o"});
         run.game().xdo({"key", "d"});
         check(run.game().wait_for(
                   [](const gux::State& st) { return st.f.count("options") && st.f.at("options").find("live1") != std::string::npos; },
                   gux::kPatienceMs, &s),
               "the option changes with --no-save", s);
+        check(run.solve_one(&s), "a hand solve with --no-save", s);
+        check(s.f.count("stored") && s.f.at("stored") == "-", "nothing stored with --no-save", s);
         kill(run.game().pid(), SIGTERM);
         int status = 0;
         double ms = 0;
