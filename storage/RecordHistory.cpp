@@ -11,7 +11,21 @@ RecordHistory::RecordHistory(SessionRecord& session, RecordStore* store, int siz
 void RecordHistory::set_store(RecordStore* store)
 {
     store_ = store;
+    session_.on_solved = [this](SolveEntry& e) {
+        if (store_ && !store_->add(e)) tell_problem();
+    };
+    session_.on_found = [this](const SolveEntry& e) {
+        if (store_ && e.stored_id != 0 && !store_->update_distances(e)) tell_problem();
+    };
+    if (store_ && !store_->problem().empty()) tell_problem();
     reload();
+}
+
+void RecordHistory::tell_problem()
+{
+    if (problem_told_) return;
+    problem_told_ = true;
+    if (on_problem) on_problem();
 }
 
 void RecordHistory::reload()

@@ -23,9 +23,13 @@ public:
     // store: none when nothing is kept (korvane --no-save).
     RecordHistory(SessionRecord& session, RecordStore* store, int size = 4);
 
-    // Keeps the record in store from now on (none: nothing is kept) and
-    // reads it.
+    // Keeps the session's solves in store from now on, each as it is
+    // recorded and its distances as they are found (none: nothing is kept),
+    // and reads the stored ones.
     void set_store(RecordStore* store);
+    // Called once when the store cannot keep the record: at set_store, or
+    // when a write fails.
+    std::function<void()> on_problem;
     // Reads the stored solves anew.
     void reload();
     // Brings the rows up to the session after it changed: its new solves
@@ -64,4 +68,6 @@ private:
     std::unordered_map<int64_t, size_t> rows_;  // the row of each id
     std::unordered_set<int> removed_;           // this run's solves deleted
     int synced_ = 0;  // the newest session number in the rows
+    bool problem_told_ = false;
+    void tell_problem();
 };

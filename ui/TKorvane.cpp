@@ -454,20 +454,13 @@ void TKorvane::MrecordClick()
 void TKorvane::keep_record(std::unique_ptr<RecordStore> store)
 {
     store_ = std::move(store);
-    record.on_solved = [this](SolveEntry& e) {
-        if (store_ && !store_->add(e)) tell_store_problem();
-    };
-    record.on_found = [this](const SolveEntry& e) {
-        if (store_ && e.stored_id != 0 && !store_->update_distances(e)) tell_store_problem();
-    };
+    history.on_problem = [this] { tell_store_problem(); };
     history.set_store(store_.get());
-    if (store_ && !store_->problem().empty()) tell_store_problem();
 }
 
 void TKorvane::tell_store_problem()
 {
-    if (store_problem_told_ || !store_) return;
-    store_problem_told_ = true;
+    if (!store_) return;
     // A box of its own that takes no focus: the game plays on beside it.
     // Shown once the event loop runs, so that it comes after the window.
     const QString text = q("記録を保存できません。\n" + store_->problem() + "\nこの回の記録は、ゲームを終えると消えます。");

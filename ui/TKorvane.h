@@ -171,7 +171,6 @@ private:
     std::array<QIcon, 7> mode_icons_;  // the image list, drawn at any scale
     RecordWindow* record_window_ = nullptr;  // made when first asked for
     std::unique_ptr<RecordStore> store_;     // none: the record is not kept
-    bool store_problem_told_ = false;
     void tell_store_problem();
     std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
 };
