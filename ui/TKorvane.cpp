@@ -469,6 +469,7 @@ void TKorvane::tell_store_problem()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setAttribute(Qt::WA_ShowWithoutActivating);
         box->setModal(false);
+        place_beside(box, this);
         box->show();
     });
 }
