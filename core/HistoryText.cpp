@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/SessionRecord.h"
+
 namespace {
 
 const char* const kNone = "—";
@@ -60,9 +62,6 @@ const std::vector<std::string>& history_column_titles()
 
 std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending)
 {
-    std::string help;
-    for (const auto& [used, word] : {std::pair{s.undo, "戻す"}, {s.hint, "ヒント"}, {s.auto_run, "自動"}})
-        if (used) help += (help.empty() ? "" : "・") + std::string(word);
     const bool known = s.shortest >= 0;
     const char* const unknown = pending ? "…" : kNone;
     return {std::to_string(number),
@@ -72,7 +71,7 @@ std::vector<std::string> history_cells(const SolveSummary& s, size_t number, boo
             known ? std::to_string(s.shortest) : unknown,
             known && s.moves > 0 ? fixed(100.0 * s.shortest / s.moves, 1) : unknown,
             s.timed() ? fixed(s.moves / s.seconds(), 2) : kNone,
-            help};
+            help_words(s.undo, s.hint, s.auto_run)};
 }
 
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/RecordStats.h"
 
 namespace {
 
@@ -53,10 +54,15 @@ std::vector<Board> SolveEntry::positions() const
 
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n)
 {
-    if (n < 3 || values.size() < n) return std::nullopt;
-    std::vector<double> last(values.end() - static_cast<std::ptrdiff_t>(n), values.end());
-    std::sort(last.begin(), last.end());
-    return std::accumulate(last.begin() + 1, last.end() - 1, 0.0) / static_cast<double>(n - 2);
+    return average_of(values, n, true);
+}
+
+std::string help_words(bool undo, bool hint, bool auto_run)
+{
+    std::string help;
+    for (const auto& [used, word] : {std::pair{undo, "戻す"}, {hint, "ヒント"}, {auto_run, "自動"}})
+        if (used) help += (help.empty() ? "" : "・") + std::string(word);
+    return help;
 }
 
 SolveChart chart_of(const SolveEntry& e)
@@ -102,6 +108,7 @@ void SessionRecord::start_found(uint32_t deal, int distance)
                 e.shortest = distance;
             else
                 e.no_memory = true;  // until its chart, if asked, tells otherwise
+            if (on_found) on_found(e);
             tell();
         }
 }
@@ -121,8 +128,12 @@ void SessionRecord::slid(int empty_before, bool undo)
     if (a.charted && a.path.size() >= kMaxChartedSlides) {
         a.charted = false;
         a.path = {};
+        a.slide_ms = {};
     }
-    if (a.charted) a.path.push_back(static_cast<uint8_t>(game.mu));
+    if (a.charted) {
+        a.path.push_back(static_cast<uint8_t>(game.mu));
+        a.slide_ms.push_back(static_cast<uint32_t>((game.sys.monotonic_us() - a.first_us) / 1000));
+    }
 }
 
 void SessionRecord::note_slide(int empty_before) { slid(empty_before, false); }
@@ -149,8 +160,12 @@ void SessionRecord::note_goal()
     e.undo = a.undo;
     e.hint = a.hint;
     e.auto_run = a.kind == DealKind::TakenOver;
+    e.slide_ms = std::move(a.slide_ms);
+    e.dealt = a.kind;
+    e.finished_ms = game.sys.utc_ms();
     entries_.push_back(std::move(e));
     if (entries_.size() > kMaxSolves) entries_.pop_front();
+    if (on_solved) on_solved(entries_.back());
 
     if (entries_.back().charted && ask_) jobs_.push_back({0, {}, entries_.back().number});
     tell();
@@ -233,6 +248,7 @@ void SessionRecord::ask_chart(SolveEntry& e)
                 for (size_t i = 0; i + 1 < along.size(); ++i) e->distances[i] = distance[packed(along[i])];
                 e->distances.back() = 0;
                 if (e->shortest < 0) e->shortest = e->distances.front();
+                if (on_found) on_found(*e);
             }
             tell();
             ask_next();
@@ -252,16 +268,13 @@ const std::vector<std::string>& SessionRecord::column_titles()
 
 std::vector<std::string> SessionRecord::cells(const SolveEntry& e)
 {
-    std::string help;
-    for (const auto& [used, word] : {std::pair{e.undo, "戻す"}, {e.hint, "ヒント"}, {e.auto_run, "自動"}})
-        if (used) help += (help.empty() ? "" : "・") + std::string(word);
     const bool known = e.shortest >= 0;
     // Not known: still being found, or never to be for want of memory.
     const char* const unknown = e.no_memory ? kNone : kUnknown;
     return {std::to_string(e.number), fixed(e.seconds(), 2), std::to_string(e.moves),
             known ? std::to_string(e.shortest) : unknown,
             known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : unknown,
-            e.timed() ? fixed(e.moves / e.seconds(), 2) : kNone, help};
+            e.timed() ? fixed(e.moves / e.seconds(), 2) : kNone, help_words(e.undo, e.hint, e.auto_run)};
 }
 
 std::vector<std::vector<std::string>> SessionRecord::rows() const

@@ -15,10 +15,14 @@
 
 class Game;
 
-// The mean of the newest n values with the best and the worst dropped, as
-// speedsolvers average 5 and 12 solves; none ("DNF") when there are fewer
-// than n. values: oldest first.
+// The average of the newest n values as speedsolvers average 5 and 12
+// solves (average_of in core/RecordStats.h: the best and the worst
+// dropped); none ("DNF") when there are fewer than n. values: oldest first.
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n);
+
+// The help a solve had, as the record shows it: "戻す・ヒント・自動" or some
+// of it, empty for none.
+std::string help_words(bool undo, bool hint, bool auto_run);
 
 // What a chart of one solve shows.
 struct SolveChart {
@@ -70,6 +74,11 @@ public:
 
     // Called after every change: a new solve, a distance, progress.
     std::function<void()> changed;
+    // Called with each new solve before anyone is told of it, to keep it
+    // (it may set the entry's stored_id), and with a solve whose shortest
+    // length or distances were found since.
+    std::function<void(SolveEntry&)> on_solved;
+    std::function<void(const SolveEntry&)> on_found;
 
     // Text of the window: the column titles, the cells of a solve's row,
     // one row per solve (newest first), the lines under the table, and the
@@ -88,6 +97,7 @@ private:
         DealKind kind = DealKind::Shuffled;
         Board start{};
         std::vector<uint8_t> path;
+        std::vector<uint32_t> slide_ms;
         bool charted = true;
         uint64_t first_us = 0;
         int slides = 0;

@@ -2,6 +2,7 @@
 // Operating-system services the game relies on: clock, random numbers, sleep
 // and the goal sound. The window flash belongs to MainWindowOps.
 
+#include <chrono>
 #include <cstdint>
 
 class Platform {
@@ -23,6 +24,13 @@ public:
     // Monotonic microseconds, and a sleep until such a moment (frame pacing).
     virtual uint64_t monotonic_us() = 0;
     virtual void sleep_until_us(uint64_t deadline_us) = 0;
+
+    // UTC in milliseconds since 1970: when a solve was made, for the record.
+    virtual int64_t utc_ms()
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
 
     // Starts the goal sound and returns at once; silent when no sound can play.
     virtual void play_goal_sound() = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The whole record the record window shows: every stored solve of the
 // board's size (the other game's too, as of the last reload) and this
-// run's solves that could not be stored, oldest first. The session's own
+// run's solves that could not be stored, oldest first. A row's id is the
+// store's key, or minus the session's number for a solve kept in memory. The session's own
 // solves are read from the session record, whose charts fill in while the
 // game runs; older ones from the store when chosen. UI thread only.
 
@@ -9,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/RecordStats.h"
@@ -20,6 +23,13 @@ public:
     // store: none when nothing is kept (korvane --no-save).
     RecordHistory(SessionRecord& session, RecordStore* store, int size = 4);
 
+    // Keeps the session's solves in store from now on, each as it is
+    // recorded and its distances as they are found (none: nothing is kept),
+    // and reads the stored ones.
+    void set_store(RecordStore* store);
+    // Called once when the store cannot keep the record: at set_store, or
+    // when a write fails.
+    std::function<void()> on_problem;
     // Reads the stored solves anew.
     void reload();
     // Brings the rows up to the session after it changed: its new solves
@@ -49,9 +59,15 @@ public:
     SessionRecord& session() { return session_; }
 
 private:
+    static int64_t id_of(const SolveEntry& e);
+
     SessionRecord& session_;
     RecordStore* store_;
     int size_;
     std::vector<SolveSummary> solves_;
+    std::unordered_map<int64_t, size_t> rows_;  // the row of each id
+    std::unordered_set<int> removed_;           // this run's solves deleted
     int synced_ = 0;  // the newest session number in the rows
+    bool problem_told_ = false;
+    void tell_problem();
 };

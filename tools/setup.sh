@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache mold
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev
-  libcanberra-dev libasound2-dev libzstd-dev libxcb1-dev libx11-dev sound-theme-freedesktop
+  libcanberra-dev libasound2-dev libzstd-dev libsqlite3-dev libxcb1-dev libx11-dev sound-theme-freedesktop
   fonts-ipafont qt6-translations-l10n
   xvfb xauth imagemagick x11-utils xdotool xclip openbox
   fonts-dejavu-core desktop-file-utils appstream

@@ -114,7 +114,7 @@ background_tests normal QT_QPA_PLATFORM=offscreen -- --test-dir build -j "$jobs"
 sanitizer_configure build-asan address,undefined
 build_label build-asan x11
 # The game's leaks inside Qt, fontconfig and the X libraries are left out.
-background_tests asan-x11 "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L x11
+background_tests asan-x11 "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L '^x11$'
 build_label build-asan logic
 background_tests asan-logic "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L logic
 
@@ -125,7 +125,7 @@ build_label build-tsan x11
 # sanitizer, so what they do through its interceptors (their own locks and
 # memory) is left out; every access of the game's own code is still seen.
 background_tests tsan-x11 "TSAN_OPTIONS=$tsan:ignore_noninstrumented_modules=1" -- \
-  --test-dir build-tsan -j "$jobs" -L x11
+  --test-dir build-tsan -j "$jobs" -L '^x11$'
 build_label build-tsan threads
 background_tests tsan-threads "TSAN_OPTIONS=$tsan" -- --test-dir build-tsan -j "$jobs" -L threads
 

@@ -21,9 +21,10 @@ std::string refused(const std::string& why) { return "korvane: " + why + "\n" + 
 
 std::string command_line_usage()
 {
-    return "使い方: korvane [--scale 倍率] [--help] [--version] [Qt のオプション]\n"
+    return "使い方: korvane [--scale 倍率] [--no-save] [--help] [--version] [Qt のオプション]\n"
            "  --scale 倍率, --scale=倍率  ウィンドウを倍率倍の大きさで表示します。"
            "倍率は1から4までの数です（例: --scale 1.5）。\n"
+           "  --no-save    設定と記録をファイルから読まず、ファイルに書きません。\n"
            "  --help       この説明を表示して終わります。\n"
            "  --version    版を表示して終わります。\n";
 }
@@ -41,6 +42,8 @@ CommandLine read_command_line(int argc, const char* const* argv)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(scale);
+    const QCommandLineOption no_save("no-save");
+    parser.addOption(no_save);
     for (const char* name : kQtValueOptions) parser.addOption(QCommandLineOption(name, QString(), "value"));
     for (const char* name : kQtFlagOptions) parser.addOption(QCommandLineOption(name));
 
@@ -80,6 +83,7 @@ CommandLine read_command_line(int argc, const char* const* argv)
         line.message = refused("\"" + parser.positionalArguments().first().toStdString() + "\" は使えません。");
         return line;
     }
+    line.no_save = parser.isSet(no_save);
     // Every value is checked; the last one given counts.
     for (const QString& value : parser.values(scale)) {
         if (!parse_scale(value.toStdString(), line.scale)) {

@@ -25,12 +25,10 @@
 #include "core/Arrangement.h"
 #include "core/BoardClipboard.h"
 #include "core/HistoryText.h"
+#include "core/RecordCsv.h"
 #include "core/Replay.h"
 #include "ui/RecordModel.h"
 #include "ui/ReplayDriver.h"
-
-// The history as CSV (core/RecordCsv).
-std::string record_csv(const std::vector<SolveSummary>& solves);
 
 const char* const kRecordTitle = "記録";
 const char* const kRecordAgain = "もう一度";

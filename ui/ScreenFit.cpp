@@ -85,3 +85,25 @@ void move_onto_screen(QWidget* w, QPoint wanted)
     w->move(fit_on_screen(wanted, size, area_of(w)));
     if (!w->isVisible()) new RefitWhenExposed(w);
 }
+
+QPoint beside(const QRect& window, QSize size, const QRect& area)
+{
+    const int gap = 8;
+    const QPoint places[] = {
+        {window.right() + 1 + gap, window.top()},
+        {window.left() - gap - size.width(), window.top()},
+        {window.left(), window.bottom() + 1 + gap},
+        {window.left(), window.top() - gap - size.height()},
+    };
+    for (const QPoint& p : places) {
+        const QRect box(fit_on_screen(p, size, area), size);
+        if (area.isEmpty() || (area.contains(box) && !box.intersects(window))) return box.topLeft();
+    }
+    return fit_on_screen(window.center() - QPoint(size.width() / 2, size.height() / 2), size, area);
+}
+
+void place_beside(QWidget* w, const QWidget* of)
+{
+    w->adjustSize();
+    w->move(beside(of->frameGeometry(), w->frameGeometry().size().expandedTo(w->size()), area_of(w)));
+}

@@ -21,3 +21,13 @@ double largest_fitting_scale(double asked, QSize window, double desktop_scale, Q
 // Moves w to wanted, fitted into the available area of the screen it opens
 // on (the primary screen unless it has one).
 void move_onto_screen(QWidget* w, QPoint wanted);
+
+// Where a box of the given size (frame included) opens beside a window's
+// frame without covering it: at its right, else its left, else below, else
+// above, each top- or left-aligned with the window and fitted into the
+// area; where none has room, over the window's middle, fitted.
+QPoint beside(const QRect& window, QSize size, const QRect& area);
+
+// Moves the box w (not yet shown) beside the window of;
+// its frame taken as its size until it is known.
+void place_beside(QWidget* w, const QWidget* of);

@@ -59,9 +59,15 @@ std::string StateDump::line(TKorvane& w)
     s += " window=" + std::to_string(w.internalWinId());
     const QWidget* modal = QApplication::activeModalWidget();
     s += " modal=" + std::string(modal ? modal->metaObject()->className() : "-");
+    // The modal box, else a box open beside the game (one that lets it play on).
     const auto* box = qobject_cast<const QMessageBox*>(modal);
+    if (!box)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<QMessageBox*>(top); open && open->isVisible()) box = open;
     s += " box=" + (box ? box->text().replace('\n', "\\n").replace(' ', '_').toStdString() : std::string("-"));
     s += " records=" + std::to_string(w.record.entries().size());
+    const auto stored = w.history.stored();
+    s += " stored=" + (stored ? std::to_string(*stored) : std::string("-"));
     // Last, since the text may hold blanks.
     const auto* memo = w.findChild<QPlainTextEdit*>("Memo");
     s += " memo=" + (memo ? memo->toPlainText().replace('\n', "\\n").toStdString() : std::string());

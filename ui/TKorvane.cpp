@@ -30,6 +30,7 @@
 #include "ui/PictureIcon.h"
 #include "ui/RecordWindow.h"
 #include "ui/ReplayDriver.h"
+#include "ui/SavedOptions.h"
 #include "ui/ScreenFit.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
@@ -392,6 +393,29 @@ void TKorvane::check_menu()
     });
 }
 
+// ---- Kept options --------------------------------------------------------
+
+void TKorvane::keep_options(std::unique_ptr<SavedOptions> saved)
+{
+    saved_options_ = std::move(saved);
+    const MenuOptions dealt_with = MenuOptions::of(game, assist);
+    const MenuOptions kept = saved_options_->read();
+    kept.apply_to(game, assist);
+    check_menu();
+    // The start-up board was dealt with the defaults: a board as the kept
+    // options deal it instead, shown as the start shows it.
+    if (kept.uniform != dealt_with.uniform || (!kept.uniform && kept.shuffle_count != dealt_with.shuffle_count)) {
+        game.new_arrangement();
+        game.set_mode(game.mode);
+    }
+}
+
+void TKorvane::options_changed()
+{
+    check_menu();
+    if (saved_options_) saved_options_->save(MenuOptions::of(game, assist));
+}
+
 // ---- Commands ------------------------------------------------------------
 
 void TKorvane::SBdemoClick() { run.start(MODE_DEMO); }
@@ -419,7 +443,7 @@ void TKorvane::MhintClick()
     if (assist.hint() == HintOutcome::Asked) record.note_hint();
 }
 
-void TKorvane::MliveDistanceClick() { assist.set_live(!assist.live()); check_menu(); }
+void TKorvane::MliveDistanceClick() { assist.set_live(!assist.live()); options_changed(); }
 
 void TKorvane::KeyEscapePress()
 {
@@ -427,8 +451,8 @@ void TKorvane::KeyEscapePress()
     assist.cancel_hint();
 }
 
-void TKorvane::MsolverClassicClick() { game.solver = SOLVER_CLASSIC; check_menu(); }
-void TKorvane::MsolverShortestClick() { game.solver = SOLVER_SHORTEST; check_menu(); }
+void TKorvane::MsolverClassicClick() { game.solver = SOLVER_CLASSIC; options_changed(); }
+void TKorvane::MsolverShortestClick() { game.solver = SOLVER_SHORTEST; options_changed(); }
 
 void TKorvane::McopyClick() { QGuiApplication::clipboard()->setText(q(board_copy_text(game))); }
 
@@ -438,6 +462,29 @@ void TKorvane::MrecordClick()
 {
     if (!record_window_) record_window_ = new RecordWindow(history, game, this);
     record_window_->show_now();
+}
+
+void TKorvane::keep_record(std::unique_ptr<RecordStore> store)
+{
+    store_ = std::move(store);
+    history.on_problem = [this] { tell_store_problem(); };
+    history.set_store(store_.get());
+}
+
+void TKorvane::tell_store_problem()
+{
+    if (!store_) return;
+    // A box of its own that takes no focus: the game plays on beside it.
+    // Shown once the event loop runs, so that it comes after the window.
+    const QString text = q("記録を保存できません。\n" + store_->problem() + "\nこの回の記録は、ゲームを終えると消えます。");
+    QTimer::singleShot(0, this, [this, text] {
+        auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setModal(false);
+        place_beside(box, this);
+        box->show();
+    });
 }
 
 void TKorvane::closeEvent(QCloseEvent* event)
@@ -463,24 +510,24 @@ void TKorvane::end_run()
     run.wind_down([] { QThread::msleep(1); });
 }
 
-void TKorvane::ManimPix1Click() { game.anim_step = 1; check_menu(); }
-void TKorvane::ManimPix2Click() { game.anim_step = 2; check_menu(); }
-void TKorvane::ManimPix4Click() { game.anim_step = 4; check_menu(); }
-void TKorvane::ManimPix8Click() { game.anim_step = 8; check_menu(); }
-void TKorvane::ManimJumpClick() { game.anim_step = 0; check_menu(); }
-void TKorvane::MsoundOnClick() { game.sound_on = true; check_menu(); }
-void TKorvane::MsoundOffClick() { game.sound_on = false; check_menu(); }
-void TKorvane::M25Click() { game.uniform_shuffle = false; game.shuffle_count = 25; check_menu(); }
-void TKorvane::M50Click() { game.uniform_shuffle = false; game.shuffle_count = 50; check_menu(); }
-void TKorvane::M100Click() { game.uniform_shuffle = false; game.shuffle_count = 100; check_menu(); }
-void TKorvane::M300Click() { game.uniform_shuffle = false; game.shuffle_count = 300; check_menu(); }
-void TKorvane::M500Click() { game.uniform_shuffle = false; game.shuffle_count = 500; check_menu(); }
-void TKorvane::MuniformClick() { game.uniform_shuffle = true; check_menu(); }
-void TKorvane::Mdemo3Click() { game.demo_count = 3; check_menu(); }
-void TKorvane::Mdemo10Click() { game.demo_count = 10; check_menu(); }
-void TKorvane::Mdemo50Click() { game.demo_count = 50; check_menu(); }
-void TKorvane::Mdemo100Click() { game.demo_count = 100; check_menu(); }
-void TKorvane::MdemoInfClick() { game.demo_count = 0; check_menu(); }
+void TKorvane::ManimPix1Click() { game.anim_step = 1; options_changed(); }
+void TKorvane::ManimPix2Click() { game.anim_step = 2; options_changed(); }
+void TKorvane::ManimPix4Click() { game.anim_step = 4; options_changed(); }
+void TKorvane::ManimPix8Click() { game.anim_step = 8; options_changed(); }
+void TKorvane::ManimJumpClick() { game.anim_step = 0; options_changed(); }
+void TKorvane::MsoundOnClick() { game.sound_on = true; options_changed(); }
+void TKorvane::MsoundOffClick() { game.sound_on = false; options_changed(); }
+void TKorvane::M25Click() { game.uniform_shuffle = false; game.shuffle_count = 25; options_changed(); }
+void TKorvane::M50Click() { game.uniform_shuffle = false; game.shuffle_count = 50; options_changed(); }
+void TKorvane::M100Click() { game.uniform_shuffle = false; game.shuffle_count = 100; options_changed(); }
+void TKorvane::M300Click() { game.uniform_shuffle = false; game.shuffle_count = 300; options_changed(); }
+void TKorvane::M500Click() { game.uniform_shuffle = false; game.shuffle_count = 500; options_changed(); }
+void TKorvane::MuniformClick() { game.uniform_shuffle = true; options_changed(); }
+void TKorvane::Mdemo3Click() { game.demo_count = 3; options_changed(); }
+void TKorvane::Mdemo10Click() { game.demo_count = 10; options_changed(); }
+void TKorvane::Mdemo50Click() { game.demo_count = 50; options_changed(); }
+void TKorvane::Mdemo100Click() { game.demo_count = 100; options_changed(); }
+void TKorvane::MdemoInfClick() { game.demo_count = 0; options_changed(); }
 
 void TKorvane::MaboutClick()
 {

@@ -20,8 +20,10 @@
 #include "solver/HandAssist.h"
 #include "solver/RunControl.h"
 #include "storage/RecordHistory.h"
+#include "storage/RecordStore.h"
 
 class FrameTimer;
+class SavedOptions;
 class QAction;
 class QLabel;
 class QTimer;
@@ -73,6 +75,14 @@ public:
 
     // Sets every check mark of the menu from the options and the mode.
     void check_menu();
+
+    // Keeps the options in saved from here on: reads them now and puts them
+    // into force (before the window is shown), and writes them whenever one
+    // changes. Without it the form reads and writes no options.
+    void keep_options(std::unique_ptr<SavedOptions> saved);
+    // After a handler changed an option: the menu's marks follow it, and
+    // the options are written when they are kept.
+    void options_changed();
 
     // Event handlers.
     void FormCreate();
@@ -129,8 +139,11 @@ public:
     SessionRecord record{game, [this](const auto& boards, auto progress, auto done) {
                              distances.ask_batch(boards, std::move(progress), std::move(done));
                          }};
-    // The whole record the record window shows: nothing stored yet, this
-    // session's solves.
+    // Keeps every hand solve in store from now on (called before the first
+    // one). A store that cannot keep them is said once, in a box that lets
+    // the game play on; the session's record goes on in memory. Without it nothing is kept.
+    void keep_record(std::unique_ptr<RecordStore> store);
+    // The stored solves and this session's, as the record window shows them.
     RecordHistory history{record, nullptr};
 
     // The seven mode-button pictures, in image-list order.
@@ -160,4 +173,7 @@ private:
     FrameTimer* frames_;  // the frames of a key's slide
     std::array<QIcon, 7> mode_icons_;  // the image list, drawn at any scale
     RecordWindow* record_window_ = nullptr;  // made when first asked for
+    std::unique_ptr<RecordStore> store_;     // none: the record is not kept
+    void tell_store_problem();
+    std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
 };

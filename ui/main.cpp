@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/OpenDisplay.h"
 #include "ui/QtTranslation.h"
+#include "ui/SavedOptions.h"
 #include "ui/ScaleOption.h"
 #include "ui/SignalExit.h"
 #include "ui/StateDump.h"
@@ -68,6 +69,11 @@ int main(int argc, char** argv)
     try {
         SystemPlatform sys;
         TKorvane korvane(sys);
+        // Nothing read or written with --no-save.
+        if (!line.no_save) {
+            korvane.keep_record(open_record_store(default_record_path()));
+            korvane.keep_options(std::make_unique<SavedOptions>());
+        }
         korvane.show();
         SignalExit outside(&korvane);  // signals and a lost window end the game as Exit does
         if (dump_state) outside.on_user_signal = [&korvane] { StateDump::print(korvane); };

@@ -107,6 +107,42 @@ TEST_F(Record, HandSolveIsRecordedWithTimeMovesAndPathAndNothingMoreOnTheSameBoa
     EXPECT_EQ(record.entries().size(), 1u);
 }
 
+TEST_F(Record, EachSolveIsHandedToItsKeeperWithSlideTimesAndDateAndAgainWhenItsDistancesAreFound)
+{
+    std::vector<SolveEntry> kept, found;
+    record.on_solved = [&](SolveEntry& e) {
+        e.stored_id = 41;
+        kept.push_back(e);
+    };
+    record.on_found = [&](const SolveEntry& e) { found.push_back(e); };
+
+    deal(kThree);
+    slide_at(13, 2000000);
+    slide_at(14, 2250400);
+    sys.utc = 1781610400000;
+    slide_at(15, 3999999);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].slide_ms, (std::vector<uint32_t>{0, 250, 1999}));
+    EXPECT_EQ(kept[0].path.size(), kept[0].slide_ms.size());
+    EXPECT_EQ(kept[0].finished_ms, 1781610400000);
+    EXPECT_EQ(kept[0].dealt, DealKind::Shuffled);
+    EXPECT_EQ(kept[0].size, 4);
+    EXPECT_EQ(record.entries().back().stored_id, 41) << "the record keeps the key its keeper gave";
+    EXPECT_TRUE(found.empty());
+
+    answer_batch({{kThree, 3}, {kTwo, 2}, {kOne, 1}});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].stored_id, 41);
+    EXPECT_EQ(found[0].shortest, 3);
+    EXPECT_EQ(found[0].distances, (std::vector<int>{3, 2, 1, 0}));
+
+    // A pasted board's shortest length, found after its solve, is handed on too.
+    paste_board(game, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15");
+    hand_click(game, 15);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].dealt, DealKind::Pasted);
+}
+
 TEST_F(Record, UndoHintAndATakenOverBoardMarkTheSolveAndANewDealStartsAfresh)
 {
     // Undo: one slide the wrong way, taken back.

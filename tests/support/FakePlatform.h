@@ -42,6 +42,7 @@ public:
         if (deadline > micros) micros = deadline;
     }
     void play_goal_sound() override { sounds++; }
+    int64_t utc_ms() override { return utc; }
 
     std::mutex lock;
     std::deque<int> script;  // next values of random(), in order
@@ -50,6 +51,7 @@ public:
     int seeds_seen = 0;
     std::atomic<uint32_t> seconds{5000};
     std::atomic<uint64_t> micros{0};
+    std::atomic<int64_t> utc{1781610309123};  // 2026-06-16T11:45:09.123Z
     std::atomic<int> slept_ms{0};
     std::atomic<int> sounds{0};
 };

@@ -74,10 +74,32 @@ private slots:
         QVERIFY(message.endsWith(QString::fromStdString(command_line_usage())));
     }
 
+    void noSaveIsAFlagAmongTheOthers_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("no_save");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("not given") << QStringList{} << false << 0.0;
+        QTest::newRow("given") << QStringList{"--no-save"} << true << 0.0;
+        QTest::newRow("among others") << QStringList{"--scale", "2", "--no-save", "-platform", "xcb"} << true << 2.0;
+        QTest::newRow("twice") << QStringList{"--no-save", "--no-save"} << true << 0.0;
+    }
+    void noSaveIsAFlagAmongTheOthers()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, no_save);
+        QFETCH(double, scale);
+        const CommandLine line = read(args);
+        QCOMPARE(line.action, CommandLine::Run);
+        QVERIFY2(line.message.empty(), line.message.c_str());
+        QCOMPARE(line.no_save, no_save);
+        QCOMPARE(line.scale, scale);
+    }
+
     void usageNamesEveryOption()
     {
         const QString usage = QString::fromStdString(command_line_usage());
-        for (const char* option : {"--scale 倍率", "--scale=倍率", "1から4", "--help", "--version"})
+        for (const char* option : {"--scale 倍率", "--scale=倍率", "1から4", "--no-save", "--help", "--version"})
             QVERIFY2(usage.contains(QString::fromUtf8(option)), option);
         QCOMPARE(QString::fromStdString(version_line()), QString("korvane ") + KORVANE_VERSION);
     }

@@ -34,6 +34,23 @@ private slots:
         QCOMPARE(fit_on_screen(QPoint(202, 102), QSize(175, 330), area), expected);
     }
 
+    // A box of 300 x 120 beside the main window's frame (175 x 330 at 202, 102).
+    void besideTheWindow_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("right of it") << QRect(0, 0, 1920, 1080) << QPoint(385, 102);
+        QTest::newRow("no room right: left of it") << QRect(-400, 0, 1000, 1080) << QPoint(-106, 102);
+        QTest::newRow("neither side: below") << QRect(0, 0, 420, 1080) << QPoint(120, 440);
+        QTest::newRow("nowhere: over the middle") << QRect(0, 0, 420, 440) << QPoint(120, 206);
+    }
+    void besideTheWindow()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        QCOMPARE(beside(QRect(202, 102, 175, 330), QSize(300, 120), area), expected);
+    }
+
     void largestFittingScale_data()
     {
         QTest::addColumn<double>("asked");

@@ -188,6 +188,8 @@ public:
     // The game started next builds its pattern tables as a game without
     // packed ones does (slow enough for a way out to be timed during it).
     void build_tables_at_run_time(bool on) { build_tables_ = on; }
+    // An environment variable of the games started next (e.g. XDG_DATA_HOME).
+    void set_env(const std::string& name, const std::string& value) { env_[name] = value; }
     ~Game()
     {
         if (pid_ > 0 && !ended_) {
@@ -207,6 +209,7 @@ public:
             setenv("KORVANE_TEST_STATE", "1", 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             if (build_tables_) setenv("KORVANE_TEST_BUILD_TABLES", "1", 1);
+            for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
             dup2(fds[1], 1);
             close(fds[0]);
             std::vector<char*> argv{const_cast<char*>(binary_.c_str())};
@@ -347,11 +350,60 @@ private:
     std::string binary_, display_, window_;
     std::vector<std::string> args_;
     bool build_tables_ = false;
+    std::map<std::string, std::string> env_;
     pid_t pid_ = -1;
     int out_ = -1;
     bool ended_ = false;
     int status_ = 0;
     std::string buffer_;
+};
+
+// The clipboard owner (clipboard_owner, built beside the tests) holding the
+// X clipboard until the end of the scope.
+class ClipboardOwner {
+public:
+    ClipboardOwner(const std::string& binary, const std::string& display, const std::vector<std::string>& args)
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("DISPLAY", display.c_str(), 1);
+            dup2(fds[1], 1);
+            close(fds[0]);
+            std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(binary.c_str(), argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fds[0];
+    }
+    ~ClipboardOwner()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+    // Waits for the line "ready": it holds the clipboard.
+    bool ready()
+    {
+        std::string line;
+        char c;
+        pollfd p{out_, POLLIN, 0};
+        while (poll(&p, 1, 60000) > 0 && read(out_, &c, 1) == 1) {
+            if (c == '\n') return line == "ready";
+            line += c;
+        }
+        return false;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
 };
 
 // Cells of the mode buttons at scale 1, in window coordinates.

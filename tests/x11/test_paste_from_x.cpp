@@ -22,50 +22,12 @@
 namespace {
 
 // The clipboard owner, running until the end of the scope.
-class Owner {
+class Owner : public gux::ClipboardOwner {
 public:
     Owner(const std::string& display, const std::vector<std::string>& args)
+        : gux::ClipboardOwner(KORVANE_CLIPBOARD_OWNER, display, args)
     {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            setenv("DISPLAY", display.c_str(), 1);
-            dup2(fds[1], 1);
-            close(fds[0]);
-            std::vector<char*> argv{const_cast<char*>(KORVANE_CLIPBOARD_OWNER)};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(KORVANE_CLIPBOARD_OWNER, argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        out_ = fds[0];
     }
-    ~Owner()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) close(out_);
-    }
-    // Waits for the line "ready": it holds the clipboard.
-    bool ready()
-    {
-        std::string line;
-        char c;
-        pollfd p{out_, POLLIN, 0};
-        while (poll(&p, 1, 60000) > 0 && read(out_, &c, 1) == 1) {
-            if (c == '\n') return line == "ready";
-            line += c;
-        }
-        return false;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
 };
 
 long peak_kb(pid_t pid)

@@ -1,0 +1,58 @@
+#include "core/RecordCsv.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "core/SessionRecord.h"
+#include "storage/RecordStore.h"
+
+namespace {
+
+std::string fixed(double v, int decimals)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+// UTC, ISO 8601 to the second: 2026-12-16T14:05:09Z.
+std::string utc_text(int64_t ms)
+{
+    const int64_t s = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    const std::time_t t = static_cast<std::time_t>(s);
+    std::tm tm{};
+    char text[64];
+    if (!gmtime_r(&t, &tm) || !std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm)) return "";
+    return text;
+}
+
+std::string line(const std::vector<std::string>& fields)
+{
+    std::string s;
+    for (size_t i = 0; i < fields.size(); ++i) s += (i ? "," : "") + csv_field(fields[i]);
+    return s + "\r\n";
+}
+
+}  // namespace
+
+std::string csv_field(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string s = "\"";
+    for (char c : text) s += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return s + "\"";
+}
+
+std::string record_csv(const std::vector<SolveSummary>& solves)
+{
+    std::string s = line({"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "補助", "大きさ"});
+    for (size_t i = 0; i < solves.size(); ++i) {
+        const SolveSummary& e = solves[i];
+        const bool known = e.shortest >= 0;
+        s += line({std::to_string(i + 1), utc_text(e.finished_ms), fixed(e.seconds(), 2), std::to_string(e.moves),
+                   known ? std::to_string(e.shortest) : "",
+                   known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : "",
+                   help_words(e.undo, e.hint, e.auto_run), std::to_string(e.size) + "x" + std::to_string(e.size)});
+    }
+    return s;
+}

@@ -1,0 +1,117 @@
+#include "storage/RecordHistory.h"
+
+#include <algorithm>
+
+RecordHistory::RecordHistory(SessionRecord& session, RecordStore* store, int size)
+    : session_(session), store_(store), size_(size)
+{
+    reload();
+}
+
+void RecordHistory::set_store(RecordStore* store)
+{
+    store_ = store;
+    session_.on_solved = [this](SolveEntry& e) {
+        if (store_ && !store_->add(e)) tell_problem();
+    };
+    session_.on_found = [this](const SolveEntry& e) {
+        if (store_ && e.stored_id != 0 && !store_->update_distances(e)) tell_problem();
+    };
+    if (store_ && !store_->problem().empty()) tell_problem();
+    reload();
+}
+
+void RecordHistory::tell_problem()
+{
+    if (problem_told_) return;
+    problem_told_ = true;
+    if (on_problem) on_problem();
+}
+
+void RecordHistory::reload()
+{
+    solves_ = store_ ? store_->summaries(size_) : std::vector<SolveSummary>{};
+    rows_.clear();
+    for (size_t i = 0; i < solves_.size(); ++i) rows_[solves_[i].id] = i;
+    synced_ = 0;
+    sync();
+}
+
+int64_t RecordHistory::id_of(const SolveEntry& e) { return e.stored_id != 0 ? e.stored_id : -e.number; }
+
+size_t RecordHistory::sync()
+{
+    size_t appended = 0;
+    for (const SolveEntry& e : session_.entries()) {
+        if (e.size != size_ || removed_.count(e.number)) continue;
+        const int64_t id = id_of(e);
+        const auto row = rows_.find(id);
+        if (row != rows_.end()) {
+            // Found since: the shortest length, or the solve stored by now.
+            solves_[row->second].shortest = e.shortest;
+            continue;
+        }
+        if (e.number <= synced_) continue;  // deleted, or gone from the store meanwhile
+        rows_[id] = solves_.size();
+        solves_.push_back(summary_of(e));
+        solves_.back().id = id;
+        ++appended;
+    }
+    if (!session_.entries().empty()) synced_ = std::max(synced_, session_.entries().back().number);
+    return appended;
+}
+
+std::optional<size_t> RecordHistory::row_of(int64_t id) const
+{
+    const auto row = rows_.find(id);
+    if (row == rows_.end()) return std::nullopt;
+    return row->second;
+}
+
+const SolveEntry* RecordHistory::session_entry(size_t row) const
+{
+    if (row >= solves_.size()) return nullptr;
+    const int64_t id = solves_[row].id;
+    if (id < 0) return session_.find(static_cast<int>(-id));
+    for (const SolveEntry& e : session_.entries())
+        if (e.stored_id == id) return &e;
+    return nullptr;
+}
+
+std::optional<SolveEntry> RecordHistory::details(size_t row) const
+{
+    if (const SolveEntry* e = session_entry(row)) return *e;
+    if (row >= solves_.size() || !store_ || solves_[row].id <= 0) return std::nullopt;
+    return store_->load(solves_[row].id);
+}
+
+bool RecordHistory::remove(size_t row)
+{
+    if (row >= solves_.size()) return false;
+    const SolveEntry* e = session_entry(row);
+    const int64_t id = solves_[row].id;
+    if (id > 0 && (!store_ || !store_->remove(id))) return false;
+    if (e) removed_.insert(e->number);
+    solves_.erase(solves_.begin() + static_cast<std::ptrdiff_t>(row));
+    rows_.clear();
+    for (size_t i = 0; i < solves_.size(); ++i) rows_[solves_[i].id] = i;
+    return true;
+}
+
+RecordStats RecordHistory::all_time() const { return record_stats(solves_); }
+
+RecordStats RecordHistory::this_run() const
+{
+    std::vector<SolveSummary> run;
+    for (const SolveEntry& e : session_.entries())
+        if (e.size == size_ && !removed_.count(e.number)) run.push_back(summary_of(e));
+    return record_stats(run);
+}
+
+std::optional<int64_t> RecordHistory::stored() const
+{
+    if (!store_) return std::nullopt;
+    return store_->count();
+}
+
+std::string RecordHistory::problem() const { return store_ ? store_->problem() : std::string(); }

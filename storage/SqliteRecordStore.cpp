@@ -1,0 +1,597 @@
+// The record store on libsqlite3 itself rather than Qt SQL: its exact
+// result codes (SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_READONLY,
+// SQLITE_BUSY, SQLITE_FULL) tell the player why the record cannot be kept,
+// its open flags never create or rewrite a file they should not, it has a
+// busy timeout, and the storage layer stays free of Qt (its tests need no
+// QCoreApplication).
+//
+// The file is in WAL mode with synchronous=NORMAL: a solve is in the WAL
+// once add() returns, so a crash or a kill of the game right after loses
+// nothing; a power loss may lose the last solves before the next
+// checkpoint, never the database.
+//
+// One table, solves, holds each solve but its session number and deal.
+// finished is UTC milliseconds since 1970 (an integer, sorts as it should).
+// Blobs: start the size*size cells, one byte each; path one byte per cell;
+// slide_ms 4 bytes little-endian per slide; distances 2 bytes signed
+// little-endian per position.
+
+#include "storage/SqliteRecordStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kNotADatabase = "記録のファイルがデータベースではありません。";
+const char* const kCannotOpen = "記録のファイルを開けません。";
+const char* const kFileReadOnly = "記録のファイルに書き込めません。";
+const char* const kFolderReadOnly = "記録のフォルダーに書き込めません。";
+const char* const kNoFolder = "記録のフォルダーを作れません。";
+const char* const kBusy = "記録のファイルを別のゲームが使い続けています。";
+const char* const kFull = "ディスクに空きがありません。";
+const char* const kNewer = "記録のファイルは新しい版のゲームのものです。";
+const char* const kCorrupt = "記録のファイルが壊れています。";
+const char* const kForeign = "記録のファイルは別のプログラムのデータベースです。";
+const char* const kNoMemory = "記録を扱うメモリーが足りません。";
+const char* const kIo = "記録のファイルを読み書きできません。";
+const char* const kOther = "記録のファイルを使えません。";
+
+// The UI thread writes: another game's write is waited for this long.
+constexpr int kBusyMs = 250;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement prepare(sqlite3* db, const std::string& sql, int& rc)
+{
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    return Statement(st, sqlite3_finalize);
+}
+
+std::string folder_of(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool is_folder(const std::string& dir)
+{
+    struct stat st {};
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes the folder and any missing one above it, private to the player as
+// the XDG data folders are.
+bool make_folders(const std::string& dir)
+{
+    if (is_folder(dir)) return true;
+    const std::string parent = folder_of(dir);
+    if (parent != dir && !make_folders(parent)) return false;
+    return mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && is_folder(dir));
+}
+
+enum class FileState { Missing, Database, NotDatabase, NotFile };
+
+// What is at the path, judged by its first bytes before SQLite touches it,
+// so that no journal is ever made beside a file that is not a database.
+// An empty file is a database yet to be written (SQLite's own view).
+FileState inspect(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? FileState::Missing : FileState::NotFile;
+    if (!S_ISREG(st.st_mode)) return FileState::NotFile;
+    if (st.st_size == 0) return FileState::Database;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileState::NotFile;
+    static const char kHeader[16] = "SQLite format 3";  // and its NUL
+    char head[16];
+    size_t got = 0;
+    while (got < sizeof head) {
+        const ssize_t n = ::read(fd, head + got, sizeof head - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return got == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0 ? FileState::Database
+                                                                               : FileState::NotDatabase;
+}
+
+std::string message_for(int rc, int system_errno, const std::string& folder)
+{
+    if (system_errno == ENOSPC || system_errno == EDQUOT) return kFull;
+    const bool folder_writable = access(folder.c_str(), W_OK) == 0 && system_errno != EROFS;
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB: return kNotADatabase;
+    case SQLITE_CORRUPT: return kCorrupt;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return kBusy;
+    case SQLITE_FULL: return kFull;
+    case SQLITE_NOMEM: return kNoMemory;
+    case SQLITE_READONLY: return folder_writable ? kFileReadOnly : kFolderReadOnly;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return folder_writable ? kCannotOpen : kFolderReadOnly;
+    case SQLITE_IOERR: return kIo;
+    default: return kOther;
+    }
+}
+
+void put_blob(sqlite3_stmt* st, int i, const std::vector<uint8_t>& bytes)
+{
+    // A zero-length blob, not NULL, for an empty list.
+    sqlite3_bind_blob(st, i, bytes.empty() ? "" : static_cast<const void*>(bytes.data()),
+                      static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
+std::vector<uint8_t> start_bytes(const SolveEntry& e)
+{
+    const size_t cells = std::min<size_t>(static_cast<size_t>(std::max(e.size, 0) * std::max(e.size, 0)), e.start.size());
+    std::vector<uint8_t> out(cells);
+    for (size_t i = 0; i < cells; ++i) out[i] = static_cast<uint8_t>(e.start[i]);
+    return out;
+}
+
+std::vector<uint8_t> slide_ms_bytes(const std::vector<uint32_t>& ms)
+{
+    std::vector<uint8_t> out;
+    out.reserve(ms.size() * 4);
+    for (uint32_t v : ms)
+        for (int b = 0; b < 4; ++b) out.push_back(static_cast<uint8_t>(v >> (8 * b)));
+    return out;
+}
+
+std::vector<uint8_t> distance_bytes(const std::vector<int>& d)
+{
+    std::vector<uint8_t> out;
+    out.reserve(d.size() * 2);
+    for (int v : d) {
+        const auto u = static_cast<uint16_t>(static_cast<int16_t>(std::clamp(v, -32768, 32767)));
+        out.push_back(static_cast<uint8_t>(u));
+        out.push_back(static_cast<uint8_t>(u >> 8));
+    }
+    return out;
+}
+
+const uint8_t* blob_of(sqlite3_stmt* st, int i, size_t& n)
+{
+    const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st, i));
+    n = p ? static_cast<size_t>(sqlite3_column_bytes(st, i)) : 0;
+    return p;
+}
+
+const char* dealt_text(DealKind k)
+{
+    switch (k) {
+    case DealKind::Pasted: return "pasted";
+    case DealKind::TakenOver: return "taken_over";
+    case DealKind::Shuffled: break;
+    }
+    return "shuffled";
+}
+
+DealKind dealt_kind(const unsigned char* text)
+{
+    const std::string t = text ? reinterpret_cast<const char*>(text) : "";
+    if (t == "pasted") return DealKind::Pasted;
+    if (t == "taken_over") return DealKind::TakenOver;
+    return DealKind::Shuffled;
+}
+
+int int_or(sqlite3_stmt* st, int i, int fallback)
+{
+    return sqlite3_column_type(st, i) == SQLITE_NULL ? fallback : sqlite3_column_int(st, i);
+}
+
+}  // namespace
+
+SolveSummary summary_of(const SolveEntry& e)
+{
+    SolveSummary s;
+    // A solve kept in memory only goes by its session number, negated.
+    s.id = e.stored_id != 0 ? e.stored_id : -static_cast<int64_t>(e.number);
+    s.size = e.size;
+    s.finished_ms = e.finished_ms;
+    s.micros = e.micros;
+    s.moves = e.moves;
+    s.shortest = e.shortest;
+    s.undo = e.undo;
+    s.hint = e.hint;
+    s.auto_run = e.auto_run;
+    return s;
+}
+
+std::unique_ptr<RecordStore> open_record_store(const std::string& path)
+{
+    return std::make_unique<SqliteRecordStore>(path);
+}
+
+std::string default_record_path()
+{
+    std::string base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !home[0]) {
+            const passwd* pw = getpwuid(getuid());
+            home = pw ? pw->pw_dir : "";
+        }
+        base = std::string(home) + "/.local/share";
+    }
+    return base + "/korvane/records.sqlite";
+}
+
+SqliteRecordStore::SqliteRecordStore(const std::string& path) : path_(path), folder_(folder_of(path))
+{
+    if (!make_folders(folder_)) {
+        problem_ = access(folder_of(folder_).c_str(), W_OK) == 0 || is_folder(folder_) ? kNoFolder : kFolderReadOnly;
+        return;
+    }
+    const FileState state = inspect(path_);
+    if (state == FileState::NotDatabase) {
+        problem_ = kNotADatabase;
+        return;
+    }
+    if (state == FileState::NotFile) {
+        problem_ = kCannotOpen;
+        return;
+    }
+    if (state == FileState::Database) {
+        // A first look through a read-only connection: a database of a
+        // newer game is then read with it and never written.
+        if (!connect(SQLITE_OPEN_READONLY)) return;
+        int version = 0;
+        if (!read_version(version)) return;
+        if (version > kVersion) {
+            writable_ = false;
+            problem_ = kNewer;
+            read_columns();
+            return;
+        }
+        if (version == 0 && !is_empty()) {
+            // A database with tables but no version is some other
+            // program's: it is left as it is.
+            if (db_) problem_ = kForeign;
+            fail(SQLITE_OK);
+            return;
+        }
+        close();
+    }
+    if (!connect(SQLITE_OPEN_READWRITE | (state == FileState::Missing ? SQLITE_OPEN_CREATE : 0))) return;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite falls back to reading a file it may not write.
+        fail(SQLITE_READONLY);
+        return;
+    }
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) return;
+    writable_ = true;
+    if (!migrate() || !db_) return;
+    read_columns();
+}
+
+SqliteRecordStore::~SqliteRecordStore() { close(); }
+
+bool SqliteRecordStore::connect(int flags)
+{
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyMs);
+    return true;
+}
+
+void SqliteRecordStore::close()
+{
+    sqlite3_finalize(insert_);
+    insert_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqliteRecordStore::fail(int rc)
+{
+    if (problem_.empty()) problem_ = message_for(rc, db_ ? sqlite3_system_errno(db_) : 0, folder_);
+    writable_ = false;
+    columns_.clear();
+    close();
+}
+
+bool SqliteRecordStore::exec(const char* sql)
+{
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    return rc == SQLITE_OK;
+}
+
+bool SqliteRecordStore::read_version(int& version)
+{
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "PRAGMA user_version", rc);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) {
+        st.reset();
+        fail(rc);
+        return false;
+    }
+    version = sqlite3_column_int(st.get(), 0);
+    return true;
+}
+
+// Brings the file's layout up to kVersion one version at a time, all steps
+// in one transaction. Another game may have done it meanwhile: the version
+// is read again once the transaction holds the write lock. A failed step
+// closes the connection, which rolls the whole transaction back.
+bool SqliteRecordStore::migrate()
+{
+    int version = 0;
+    if (!read_version(version)) return false;
+    if (version == kVersion) return true;
+    if (!exec("BEGIN IMMEDIATE") || !read_version(version)) return false;
+    if (version > kVersion) {
+        exec("ROLLBACK");
+        become_reader();
+        return db_ != nullptr;
+    }
+    static const char* const kSteps[kVersion] = {
+        // 0 -> 1: the first layout.
+        "CREATE TABLE solves ("
+        " id INTEGER PRIMARY KEY, size INTEGER NOT NULL, finished INTEGER NOT NULL,"
+        " micros INTEGER NOT NULL, moves INTEGER NOT NULL, shortest INTEGER NOT NULL,"
+        " undo INTEGER NOT NULL, hint INTEGER NOT NULL, auto_run INTEGER NOT NULL,"
+        " dealt TEXT NOT NULL, charted INTEGER NOT NULL, no_memory INTEGER NOT NULL,"
+        " start BLOB NOT NULL, path BLOB NOT NULL);"
+        // The summaries in their order from the index alone, without
+        // reading the rows and their blobs.
+        "CREATE INDEX solves_by_size ON solves (size, finished, id, micros, moves, shortest, undo, hint, auto_run);",
+        // 1 -> 2: the time of each slide and the distances along the path.
+        "ALTER TABLE solves ADD COLUMN slide_ms BLOB;"
+        "ALTER TABLE solves ADD COLUMN distances BLOB;",
+    };
+    for (int v = version; v < kVersion; ++v)
+        if (!exec(kSteps[v])) return false;
+    const std::string set_version = "PRAGMA user_version=" + std::to_string(kVersion);
+    return exec(set_version.c_str()) && exec("COMMIT");
+}
+
+// A newer game migrated the file between the first look and the write
+// lock: the store reads it as it reads any newer file.
+void SqliteRecordStore::become_reader()
+{
+    // Closing must not fold the WAL into the file: it is the newer game's.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+    writable_ = false;
+    if (!connect(SQLITE_OPEN_READONLY)) return;
+    problem_ = kNewer;
+    read_columns();
+}
+
+bool SqliteRecordStore::is_empty()
+{
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "SELECT count(*) FROM sqlite_master", rc);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
+    const bool empty = rc == SQLITE_ROW && sqlite3_column_int(st.get(), 0) == 0;
+    st.reset();
+    if (rc != SQLITE_ROW) fail(rc);
+    return empty;
+}
+
+bool SqliteRecordStore::read_columns()
+{
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "PRAGMA table_info(solves)", rc);
+    columns_.clear();
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) break;
+        columns_.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    }
+    if (rc != SQLITE_DONE) {
+        st.reset();
+        fail(rc);
+        return false;
+    }
+    return true;
+}
+
+std::string SqliteRecordStore::column(const char* name, const char* fallback) const
+{
+    return columns_.count(name) ? name : fallback;
+}
+
+bool SqliteRecordStore::add(SolveEntry& e)
+{
+    if (!writable()) return false;
+    int rc = SQLITE_OK;
+    if (!insert_) {
+        rc = sqlite3_prepare_v3(db_,
+                                "INSERT INTO solves (size, finished, micros, moves, shortest, undo, hint, auto_run,"
+                                " dealt, charted, no_memory, start, path, slide_ms, distances)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
+        if (rc != SQLITE_OK) {
+            fail(rc);
+            return false;
+        }
+    }
+    sqlite3_stmt* st = insert_;
+    sqlite3_bind_int(st, 1, e.size);
+    sqlite3_bind_int64(st, 2, e.finished_ms);
+    sqlite3_bind_int64(st, 3, e.micros);
+    sqlite3_bind_int(st, 4, e.moves);
+    sqlite3_bind_int(st, 5, e.shortest);
+    sqlite3_bind_int(st, 6, e.undo);
+    sqlite3_bind_int(st, 7, e.hint);
+    sqlite3_bind_int(st, 8, e.auto_run);
+    sqlite3_bind_text(st, 9, dealt_text(e.dealt), -1, SQLITE_STATIC);
+    sqlite3_bind_int(st, 10, e.charted);
+    sqlite3_bind_int(st, 11, e.no_memory);
+    put_blob(st, 12, start_bytes(e));
+    put_blob(st, 13, e.path);
+    put_blob(st, 14, slide_ms_bytes(e.slide_ms));
+    put_blob(st, 15, distance_bytes(e.distances));
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return false;
+    }
+    e.stored_id = sqlite3_last_insert_rowid(db_);
+    return true;
+}
+
+bool SqliteRecordStore::update_distances(const SolveEntry& e)
+{
+    if (!writable() || e.stored_id <= 0) return false;
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "UPDATE solves SET shortest = ?, distances = ?, no_memory = ? WHERE id = ?", rc);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int(st.get(), 1, e.shortest);
+        put_blob(st.get(), 2, distance_bytes(e.distances));
+        sqlite3_bind_int(st.get(), 3, e.no_memory);
+        sqlite3_bind_int64(st.get(), 4, e.stored_id);
+        rc = sqlite3_step(st.get());
+    }
+    st.reset();
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return false;
+    }
+    return sqlite3_changes(db_) == 1;  // none when another game removed it
+}
+
+std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
+{
+    std::vector<SolveSummary> out;
+    if (!db_ || columns_.empty()) return out;
+    const std::string sql = "SELECT " + column("id", "rowid") + ", " + column("size", "4") + ", " +
+                            column("finished", "0") + ", " + column("micros", "0") + ", " + column("moves", "0") +
+                            ", " + column("shortest", "-1") + ", " + column("undo", "0") + ", " +
+                            column("hint", "0") + ", " + column("auto_run", "0") + " FROM solves WHERE " +
+                            column("size", "4") + " = ? ORDER BY " + column("finished", "0") + ", " +
+                            column("id", "rowid");
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, sql, rc);
+    if (rc == SQLITE_OK) sqlite3_bind_int(st.get(), 1, size);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) break;
+        sqlite3_stmt* s = st.get();
+        SolveSummary r;
+        r.id = sqlite3_column_int64(s, 0);
+        r.size = int_or(s, 1, 4);
+        r.finished_ms = sqlite3_column_int64(s, 2);
+        r.micros = sqlite3_column_int64(s, 3);
+        r.moves = sqlite3_column_int(s, 4);
+        r.shortest = int_or(s, 5, -1);
+        r.undo = sqlite3_column_int(s, 6) != 0;
+        r.hint = sqlite3_column_int(s, 7) != 0;
+        r.auto_run = sqlite3_column_int(s, 8) != 0;
+        out.push_back(r);
+    }
+    st.reset();
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return {};
+    }
+    return out;
+}
+
+int64_t SqliteRecordStore::count()
+{
+    if (!db_ || columns_.empty()) return 0;
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "SELECT count(*) FROM solves", rc);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) {
+        st.reset();
+        fail(rc);
+        return 0;
+    }
+    return sqlite3_column_int64(st.get(), 0);
+}
+
+std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
+{
+    if (!db_ || columns_.empty()) return std::nullopt;
+    const std::string sql =
+        "SELECT " + column("size", "4") + ", " + column("finished", "0") + ", " + column("micros", "0") + ", " +
+        column("moves", "0") + ", " + column("shortest", "-1") + ", " + column("undo", "0") + ", " +
+        column("hint", "0") + ", " + column("auto_run", "0") + ", " + column("dealt", "NULL") + ", " +
+        column("charted", "1") + ", " + column("no_memory", "0") + ", " + column("start", "NULL") + ", " +
+        column("path", "NULL") + ", " + column("slide_ms", "NULL") + ", " + column("distances", "NULL") +
+        " FROM solves WHERE " + column("id", "rowid") + " = ?";
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, sql, rc);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(st.get(), 1, id);
+        rc = sqlite3_step(st.get());
+    }
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        st.reset();
+        fail(rc);
+        return std::nullopt;
+    }
+    sqlite3_stmt* s = st.get();
+    SolveEntry e;
+    e.stored_id = id;
+    e.size = int_or(s, 0, 4);
+    e.finished_ms = sqlite3_column_int64(s, 1);
+    e.micros = sqlite3_column_int64(s, 2);
+    e.moves = sqlite3_column_int(s, 3);
+    e.shortest = int_or(s, 4, -1);
+    e.undo = sqlite3_column_int(s, 5) != 0;
+    e.hint = sqlite3_column_int(s, 6) != 0;
+    e.auto_run = sqlite3_column_int(s, 7) != 0;
+    e.dealt = dealt_kind(sqlite3_column_text(s, 8));
+    e.charted = int_or(s, 9, 1) != 0;
+    e.no_memory = sqlite3_column_int(s, 10) != 0;
+    size_t n = 0;
+    const uint8_t* p = blob_of(s, 11, n);
+    for (size_t i = 0; i < std::min(n, e.start.size()); ++i) e.start[i] = p[i];
+    p = blob_of(s, 12, n);
+    e.path.assign(p, p + n);
+    p = blob_of(s, 13, n);
+    for (size_t i = 0; i + 4 <= n; i += 4)
+        e.slide_ms.push_back(uint32_t{p[i]} | uint32_t{p[i + 1]} << 8 | uint32_t{p[i + 2]} << 16 |
+                             uint32_t{p[i + 3]} << 24);
+    p = blob_of(s, 14, n);
+    for (size_t i = 0; i + 2 <= n; i += 2)
+        e.distances.push_back(static_cast<int16_t>(static_cast<uint16_t>(p[i] | p[i + 1] << 8)));
+    return e;
+}
+
+bool SqliteRecordStore::remove(int64_t id)
+{
+    if (!writable()) return false;
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "DELETE FROM solves WHERE id = ?", rc);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(st.get(), 1, id);
+        rc = sqlite3_step(st.get());
+    }
+    st.reset();
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return false;
+    }
+    return sqlite3_changes(db_) == 1;
+}

@@ -1,0 +1,179 @@
+// The record window's history: the session's solves kept in the store as
+// they are made, the other game's solves seen after a reload, solves that
+// could not be stored kept in memory, deletion, and the figures of all
+// time against this run's.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/HandPlay.h"
+#include "core/SessionRecord.h"
+#include "storage/RecordHistory.h"
+#include "storage/RecordStore.h"
+#include "support/GameFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One slide from the goal: the empty cell on 14 (the other game's solve).
+const Board kOne = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+// Two slides from the goal: the empty cell on 13.
+const Board kTwo = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15};
+
+struct History : GameFixture {
+    std::string dir;
+    std::vector<std::function<void(const std::vector<int>&)>> answers;
+    SessionRecord record{game, [this](const std::vector<Board>&, std::function<void(int, int)>,
+                                      std::function<void(const std::vector<int>&)> done) {
+        answers.push_back(std::move(done));
+    }};
+
+    History()
+    {
+        std::string pattern = (fs::temp_directory_path() / "korvane-history-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir = pattern;
+        game.anim_step = 0;
+        game.mode = MODE_HAND;
+        game.place_tiles();
+        game.session_record = &record;
+    }
+    ~History() override { fs::remove_all(dir); }
+    std::string path() const { return dir + "/records.sqlite"; }
+
+    // A hand solve of b (kTwo: two slides), s seconds from its first slide to the goal.
+    void solve(const Board& b, double s)
+    {
+        game.set_arrangement(b);
+        sys.micros = 1000000;
+        hand_click(game, 14);
+        sys.micros = 1000000 + static_cast<uint64_t>(s * 1e6);
+        sys.utc = sys.utc + 60000;
+        hand_click(game, 15);
+        ASSERT_TRUE(game.is_solved());
+    }
+};
+
+TEST_F(History, SolvesAreStoredAsMadeAndTheOtherGamesAppearAfterAReload)
+{
+    auto store = open_record_store(path());
+    ASSERT_EQ(store->problem(), "");
+    RecordHistory history(record, nullptr);
+    history.set_store(store.get());
+    EXPECT_TRUE(history.solves().empty());
+    EXPECT_EQ(history.stored(), 0);
+
+    solve(kTwo, 2.5);
+    EXPECT_EQ(history.sync(), 1u);
+    ASSERT_EQ(history.solves().size(), 1u);
+    EXPECT_GT(history.solves()[0].id, 0) << "stored at the goal";
+    EXPECT_EQ(history.stored(), 1);
+
+    // The other game, on the same file, solves once meanwhile.
+    {
+        auto other = open_record_store(path());
+        SolveEntry e;
+        e.start = kOne;
+        e.path = {15};
+        e.slide_ms = {0};
+        e.micros = 4000000;
+        e.moves = 1;
+        e.finished_ms = sys.utc + 1;
+        ASSERT_TRUE(other->add(e));
+    }
+    EXPECT_EQ(history.solves().size(), 1u) << "seen only after a reload";
+    solve(kTwo, 3.0);
+    history.sync();
+    history.reload();
+    ASSERT_EQ(history.solves().size(), 3u);
+    EXPECT_DOUBLE_EQ(history.solves()[0].seconds(), 2.5);
+    EXPECT_DOUBLE_EQ(history.solves()[1].seconds(), 4.0) << "the other game's solve in its place in time";
+    EXPECT_DOUBLE_EQ(history.solves()[2].seconds(), 3.0);
+    EXPECT_EQ(history.all_time().counted, 3u);
+    EXPECT_EQ(history.this_run().counted, 2u);
+
+    // The session's rows come from the session (their charts fill in there);
+    // the other game's from the store, path and all.
+    EXPECT_NE(history.session_entry(0), nullptr);
+    EXPECT_EQ(history.session_entry(1), nullptr);
+    const auto other = history.details(1);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->start, kOne);
+    EXPECT_EQ(other->path, (std::vector<uint8_t>{15}));
+
+    // The distances, found after the goal (each position asked is one
+    // slide nearer than the one before it), reach the rows and the file.
+    for (size_t i = 0; i < answers.size(); ++i) answers[i]({1, 2});
+    history.sync();
+    const SolveSummary newest = history.solves()[2];
+    EXPECT_EQ(newest.shortest, 2);
+    EXPECT_EQ(history.solves()[0].shortest, 2);
+    auto again = open_record_store(path());
+    const auto kept = again->load(newest.id);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->distances, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(kept->shortest, 2);
+}
+
+TEST_F(History, DeletingARowRemovesItFromTheStoreAndASyncDoesNotBringItBack)
+{
+    auto store = open_record_store(path());
+    RecordHistory history(record, nullptr);
+    history.set_store(store.get());
+    solve(kTwo, 2.0);
+    solve(kTwo, 3.0);
+    history.sync();
+    ASSERT_EQ(history.solves().size(), 2u);
+    const int64_t gone = history.solves()[0].id;
+
+    ASSERT_TRUE(history.remove(0));
+    history.sync();
+    ASSERT_EQ(history.solves().size(), 1u);
+    EXPECT_DOUBLE_EQ(history.solves()[0].seconds(), 3.0);
+    EXPECT_EQ(history.this_run().counted, 1u) << "a deleted solve leaves this run's figures too";
+    EXPECT_FALSE(store->load(gone).has_value());
+    history.reload();
+    EXPECT_EQ(history.solves().size(), 1u);
+    EXPECT_FALSE(history.row_of(gone).has_value());
+}
+
+TEST_F(History, ARecordThatCannotBeKeptIsSaidOnceAndTheSolvesStayInMemory)
+{
+    fs::create_directory(path());  // a folder where the file belongs
+    auto store = open_record_store(path());
+    RecordHistory history(record, nullptr);
+    int told = 0;
+    history.on_problem = [&] { ++told; };
+    history.set_store(store.get());
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(history.problem(), "");
+
+    solve(kTwo, 2.0);
+    solve(kTwo, 1.0);
+    history.sync();
+    EXPECT_EQ(told, 1) << "said once, not at each solve";
+    ASSERT_EQ(history.solves().size(), 2u);
+    EXPECT_LT(history.solves()[0].id, 0) << "kept in memory only";
+    EXPECT_NE(history.session_entry(1), nullptr);
+    ASSERT_TRUE(history.remove(0));
+    history.reload();
+    ASSERT_EQ(history.solves().size(), 1u) << "a reload keeps this run's solves and not the deleted one";
+    EXPECT_DOUBLE_EQ(history.solves()[0].seconds(), 1.0);
+    EXPECT_TRUE(fs::is_directory(path()));
+}
+
+TEST_F(History, WithoutAStoreTheHistoryIsThisRun)
+{
+    RecordHistory history(record, nullptr);
+    solve(kTwo, 2.0);
+    EXPECT_EQ(history.sync(), 1u);
+    EXPECT_EQ(history.sync(), 0u);
+    EXPECT_FALSE(history.stored().has_value());
+    EXPECT_EQ(history.problem(), "");
+    EXPECT_EQ(history.all_time().counted, 1u);
+    EXPECT_TRUE(fs::is_empty(dir)) << "nothing written";
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The Option menu's choices kept between runs: what one window's menu sets
+// is in force, marks and all, in the next one; a file of nonsense reads as
+// the defaults; a window that keeps nothing touches no file.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "support/FakePlatform.h"
+#include "support/FormFixture.h"
+#include "ui/SavedOptions.h"
+#include "ui/StateDump.h"
+
+namespace {
+
+const QStringList kOptionItems = {"ManimPix1", "ManimPix2", "ManimPix4", "ManimPix8",      "ManimJump",
+                                  "M25",       "M50",       "M100",      "M300",           "M500",
+                                  "Muniform",  "Mdemo3",    "Mdemo10",   "Mdemo50",        "Mdemo100",
+                                  "MdemoInf",  "MsoundOn",  "MsoundOff", "MsolverClassic", "MsolverShortest",
+                                  "MliveDistance"};
+const QString kDefaults = "anim2,shuffle100,demo10,sound1,solver0,live0,uniform0";
+const QStringList kDefaultMarks = {"ManimPix2", "M100", "Mdemo10", "MsoundOn", "MsolverClassic"};
+// Of the row "good beside bad" below.
+const QStringList kGoodBesideBadMarks = {"ManimPix8", "Muniform", "MdemoInf", "MsoundOn", "MsolverShortest"};
+
+}  // namespace
+
+class SavedOptionsTest : public QObject, FormFixture<FakePlatform> {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> config_;
+
+    QString file() const { return config_->path() + "/korvane/korvane.conf"; }
+    // Every file under the config folder.
+    QStringList files() const
+    {
+        QStringList found;
+        QDirIterator it(config_->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) found << it.next();
+        return found;
+    }
+    void write_file(const QByteArray& content)
+    {
+        QVERIFY(QDir().mkpath(config_->path() + "/korvane"));
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+
+    // A window that keeps its options, as the game makes it, on screen.
+    bool open_kept_form()
+    {
+        make_form();
+        w->keep_options(std::make_unique<SavedOptions>());
+        process_deferred_deletes();
+        w->show();
+        return QTest::qWaitForWindowExposed(w.get());
+    }
+    // The options as the state line tells them, e.g. anim2,shuffle100,...
+    QString options()
+    {
+        const QString line = QString::fromStdString(StateDump::line(*w));
+        return QRegularExpression(" options=(\\S+) ").match(line).captured(1);
+    }
+    QStringList marks()
+    {
+        QStringList on;
+        for (const QString& n : kOptionItems)
+            if (act(n)->isChecked()) on << n;
+        return on;
+    }
+    void choose(const QStringList& items)
+    {
+        for (const QString& n : items) act(n)->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+    }
+    void cleanup() { close_form(); }
+
+    void menuChoicesAreThereAfterARestart_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("animation 1") << QStringList{"ManimPix1"}
+                                     << "anim1,shuffle100,demo10,sound1,solver0,live0,uniform0";
+        QTest::newRow("animation jump") << QStringList{"ManimJump"}
+                                        << "anim0,shuffle100,demo10,sound1,solver0,live0,uniform0";
+        QTest::newRow("shuffle 500") << QStringList{"M500"} << "anim2,shuffle500,demo10,sound1,solver0,live0,uniform0";
+        QTest::newRow("uniform") << QStringList{"Muniform"} << "anim2,shuffle100,demo10,sound1,solver0,live0,uniform1";
+        QTest::newRow("uniform, then 25") << QStringList{"Muniform", "M25"}
+                                          << "anim2,shuffle25,demo10,sound1,solver0,live0,uniform0";
+        QTest::newRow("DEMO endless") << QStringList{"MdemoInf"}
+                                      << "anim2,shuffle100,demo0,sound1,solver0,live0,uniform0";
+        QTest::newRow("sound off") << QStringList{"MsoundOff"}
+                                   << "anim2,shuffle100,demo10,sound0,solver0,live0,uniform0";
+        QTest::newRow("shortest solver") << QStringList{"MsolverShortest"}
+                                         << "anim2,shuffle100,demo10,sound1,solver1,live0,uniform0";
+        QTest::newRow("live distance") << QStringList{"MliveDistance"}
+                                       << "anim2,shuffle100,demo10,sound1,solver0,live1,uniform0";
+        QTest::newRow("all at once") << QStringList{"ManimPix8", "M300", "Mdemo3", "MsoundOff", "MsolverShortest",
+                                                    "MliveDistance", "Muniform"}
+                                     << "anim8,shuffle300,demo3,sound0,solver1,live1,uniform1";
+        QTest::newRow("changed, then back") << QStringList{"ManimPix8", "Mdemo50", "ManimPix2", "Mdemo10"} << kDefaults;
+    }
+    void menuChoicesAreThereAfterARestart()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, kept);
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), kDefaults);
+        choose(chosen);
+        QCOMPARE(options(), kept);
+        const QStringList chosen_marks = marks();
+        QVERIFY(QFile::exists(file()));
+
+        close_form();
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), kept);
+        QCOMPARE(marks(), chosen_marks);
+    }
+
+    void nonsenseReadsAsTheDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");  // a folder where the file belongs
+        QTest::addColumn<QString>("read");
+        QByteArray noise(4096, '\0');
+        QRandomGenerator random(7);
+        for (char& c : noise) c = char(random.bounded(256));
+        QTest::newRow("random bytes") << noise << false << kDefaults;
+        QTest::newRow("empty") << QByteArray() << false << kDefaults;
+        QTest::newRow("words") << QByteArray("[options]\nanim=banana\nshuffle=-3\nsolver=fast\n") << false << kDefaults;
+        QTest::newRow("out of the menu's set")
+            << QByteArray("[options]\nanim=3\nshuffle=99\ndemo=7\nsolver=2\nsound=yes\nuniform=1\nlive=TRUE\n") << false
+            << kDefaults;
+        QTest::newRow("lists, typed values, too large")
+            << QByteArray("[options]\nanim=8,4\nshuffle=@Point(25 0)\n"
+                          "demo=4294967299\nsound=\"false\"x\n")
+            << false << kDefaults;
+        QTest::newRow("outside the section") << QByteArray("anim=8\n[other]\nshuffle=25\n") << false << kDefaults;
+        QTest::newRow("good beside bad")
+            << QByteArray("[options]\nanim=8\nshuffle=-3\ndemo=0\nsolver=shortest\nsound=banana\nuniform=true\n")
+            << false << "anim8,shuffle100,demo0,sound1,solver1,live0,uniform1";
+        QTest::newRow("a folder") << QByteArray() << true << kDefaults;
+    }
+    void nonsenseReadsAsTheDefaults()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(QString, read);
+        if (folder)
+            QVERIFY(QDir().mkpath(file()));
+        else
+            write_file(content);
+
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), read);
+        QCOMPARE(marks(), read == kDefaults ? kDefaultMarks : kGoodBesideBadMarks);
+        if (folder) return;  // nothing can be written there
+
+        // A change through the menu replaces the nonsense.
+        choose({"ManimPix4", "MsoundOff"});
+        const QString changed = options();
+        close_form();
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), changed);
+    }
+
+    void withoutKeepingNothingIsReadOrWritten()
+    {
+        QVERIFY(open_form());
+        choose(kOptionItems);
+        close_form();
+        QCOMPARE(files(), QStringList());
+
+        write_file("[options]\nanim=8\nshuffle=25\n");
+        QVERIFY(open_form());
+        QCOMPARE(options(), kDefaults);
+        choose({"ManimPix4", "M500"});
+        close_form();
+        QCOMPARE(files(), QStringList{file()});
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[options]\nanim=8\nshuffle=25\n"));
+    }
+
+    void nothingIsWrittenUntilAnOptionChanges()
+    {
+        QCOMPARE(SavedOptions::default_path(), file());
+        QVERIFY(open_kept_form());
+        choose({"ManimPix2", "M100", "Mdemo10", "MsoundOn", "MsolverClassic"});  // as they were
+        QCOMPARE(files(), QStringList());
+        choose({"Mdemo50"});
+        QCOMPARE(files(), QStringList{file()});
+    }
+
+    // The board at start-up is dealt as the kept options deal it: a walk of
+    // n slides leaves the empty cell an odd or even number of cells from its
+    // corner as n is odd or even.
+    void theFirstBoardFollowsTheKeptShuffle_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("parity");
+        QTest::newRow("no file: 100 slides") << QByteArray() << 0;
+        QTest::newRow("25 slides") << QByteArray("[options]\nshuffle=25\n") << 1;
+    }
+    void theFirstBoardFollowsTheKeptShuffle()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, parity);
+        if (!content.isEmpty()) write_file(content);
+        QVERIFY(open_kept_form());
+        const int empty = w->game.mu;
+        QCOMPARE(w->game.board[empty], 0);
+        QCOMPARE((3 - empty / 4 + 3 - empty % 4) % 2, parity);
+        QCOMPARE(w->game.move_count, 0);
+        QCOMPARE(panel(0), QString("移動 :0"));
+        QCOMPARE(memo(), QString("人間が駒を操作するモードです。"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Before anything reads them: folders of this test's own, never the home's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    QApplication app(argc, argv);
+    SavedOptionsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_saved_options.moc"
