@@ -451,13 +451,26 @@ void RecordWindow::draw_times()
         }
     const std::vector<std::optional<double>> ao12 = rolling_average(seconds, 12);
 
+    // A chart a few hundred pixels wide shows no more than some thousands
+    // of points apart: a longer history is drawn as the fastest and the
+    // slowest solve of each stretch of solves, and the average where each
+    // stretch ends, so that 100,000 solves draw as quickly as 2,000.
+    constexpr size_t kStretches = 1000;
+    const size_t stretch = (seconds.size() + kStretches - 1) / kStretches;
     QList<QPointF> single_points, average_points;
-    single_points.reserve(static_cast<qsizetype>(seconds.size()));
     double top = 0;
-    for (size_t i = 0; i < seconds.size(); ++i) {
-        single_points.append({numbers[i], seconds[i]});
-        top = std::max(top, seconds[i]);
-        if (i < ao12.size() && ao12[i]) average_points.append({numbers[i], *ao12[i]});
+    for (size_t first = 0; first < seconds.size(); first += std::max<size_t>(stretch, 1)) {
+        const size_t end = std::min(seconds.size(), first + std::max<size_t>(stretch, 1));
+        size_t low = first, high = first;
+        for (size_t i = first; i < end; ++i) {
+            if (seconds[i] < seconds[low]) low = i;
+            if (seconds[i] > seconds[high]) high = i;
+            if (stretch <= 1 && i < ao12.size() && ao12[i]) average_points.append({numbers[i], *ao12[i]});
+        }
+        single_points.append({numbers[std::min(low, high)], seconds[std::min(low, high)]});
+        if (low != high) single_points.append({numbers[std::max(low, high)], seconds[std::max(low, high)]});
+        top = std::max(top, seconds[high]);
+        if (stretch > 1 && ao12[end - 1]) average_points.append({numbers[end - 1], *ao12[end - 1]});
     }
     auto* single = new QScatterSeries;
     single->setName(kTimesSingle);
