@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/RecordStats.h"
-#include "storage/RecordStore.h"
+#include "core/SolveEntry.h"
 
 // A moment (UTC milliseconds since 1970) in local time: "2026-12-16 14:05",
 // or the date alone ("2026-12-16").

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "core/SessionRecord.h"
-#include "storage/RecordStore.h"
+#include "core/SolveEntry.h"
 
 namespace {
 

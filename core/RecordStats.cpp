@@ -4,7 +4,7 @@
 #include <numeric>
 #include <set>
 
-#include "storage/RecordStore.h"
+#include "core/SolveEntry.h"
 
 namespace {
 

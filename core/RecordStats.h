@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-struct SolveSummary;
+struct SolveSummary;  // core/SolveEntry.h
 
 // An average of n: the newest n values with the best and the worst 5 %
 // (at least one each, rounded up) dropped, the rest's mean; a mean of 3

@@ -36,22 +36,6 @@ std::string average_text(const std::optional<double>& v, int decimals, const cha
 
 }  // namespace
 
-std::vector<Board> SolveEntry::positions() const
-{
-    std::vector<Board> out;
-    out.reserve(path.size() + 1);
-    Board b = start;
-    int empty = 0;
-    while (empty < 16 && b[empty] != 0) ++empty;
-    out.push_back(b);
-    for (uint8_t cell : path) {
-        std::swap(b[empty], b[cell]);
-        empty = cell;
-        out.push_back(b);
-    }
-    return out;
-}
-
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n)
 {
     return average_of(values, n, true);

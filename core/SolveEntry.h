@@ -56,3 +56,20 @@ struct SolveEntry {
     std::vector<Board> positions() const;
 };
 
+// A stored solve as the history's table and averages need it: no path and
+// no distances (RecordStore::load reads those when a solve is chosen).
+struct SolveSummary {
+    int64_t id = 0;           // the store's key; < 0 for a solve kept in memory only
+    int size = 4;             // the board's width
+    int64_t finished_ms = 0;  // UTC, milliseconds since 1970
+    int64_t micros = 0;       // first slide to the goal
+    int moves = 0;
+    int shortest = -1;        // -1 while not known
+    bool undo = false, hint = false, auto_run = false;
+
+    bool clean() const { return !undo && !hint && !auto_run; }
+    bool timed() const { return micros >= SolveEntry::kTimedMicros; }
+    double seconds() const { return micros / 1e6; }
+};
+
+SolveSummary summary_of(const SolveEntry& e);

@@ -37,14 +37,12 @@ void RecordHistory::reload()
     sync();
 }
 
-int64_t RecordHistory::id_of(const SolveEntry& e) { return e.stored_id != 0 ? e.stored_id : -e.number; }
-
 size_t RecordHistory::sync()
 {
     size_t appended = 0;
     for (const SolveEntry& e : session_.entries()) {
         if (e.size != size_ || removed_.count(e.number)) continue;
-        const int64_t id = id_of(e);
+        const int64_t id = summary_of(e).id;
         const auto row = rows_.find(id);
         if (row != rows_.end()) {
             // Found since: the shortest length, or the solve stored by now.
@@ -54,7 +52,6 @@ size_t RecordHistory::sync()
         if (e.number <= synced_) continue;  // deleted, or gone from the store meanwhile
         rows_[id] = solves_.size();
         solves_.push_back(summary_of(e));
-        solves_.back().id = id;
         ++appended;
     }
     if (!session_.entries().empty()) synced_ = std::max(synced_, session_.entries().back().number);

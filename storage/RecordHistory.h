@@ -59,8 +59,6 @@ public:
     SessionRecord& session() { return session_; }
 
 private:
-    static int64_t id_of(const SolveEntry& e);
-
     SessionRecord& session_;
     RecordStore* store_;
     int size_;

@@ -197,22 +197,6 @@ int int_or(sqlite3_stmt* st, int i, int fallback)
 
 }  // namespace
 
-SolveSummary summary_of(const SolveEntry& e)
-{
-    SolveSummary s;
-    // A solve kept in memory only goes by its session number, negated.
-    s.id = e.stored_id != 0 ? e.stored_id : -static_cast<int64_t>(e.number);
-    s.size = e.size;
-    s.finished_ms = e.finished_ms;
-    s.micros = e.micros;
-    s.moves = e.moves;
-    s.shortest = e.shortest;
-    s.undo = e.undo;
-    s.hint = e.hint;
-    s.auto_run = e.auto_run;
-    return s;
-}
-
 std::unique_ptr<RecordStore> open_record_store(const std::string& path)
 {
     return std::make_unique<SqliteRecordStore>(path);

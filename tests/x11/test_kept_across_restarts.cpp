@@ -74,6 +74,14 @@ public:
     }
     bool start(gux::State* s) { return game_.start() && game_.shown(s); }
     gux::Game& game() { return game_; }
+    // A normal end: SIGTERM, as the desktop's logout sends; true once it ended.
+    bool end()
+    {
+        kill(game_.pid(), SIGTERM);
+        int status = 0;
+        double ms = 0;
+        return game_.wait_end(gux::kPatienceMs, status, ms);
+    }
 
     // Pastes the one-slide board from the clipboard and slides its last tile home.
     bool solve_one(gux::State* s)
@@ -136,10 +144,7 @@ int main()
                   [](const gux::State& st) { return st.f.count("options") && st.f.at("options").find("live1") != std::string::npos; },
                   gux::kPatienceMs, &s),
               "Alt+O, D turns the live distance on", s);
-        kill(run.game().pid(), SIGTERM);
-        int status = 0;
-        double ms = 0;
-        check(run.game().wait_end(gux::kPatienceMs, status, ms), "the game ends on SIGTERM", s);
+        check(run.end(), "the game ends on SIGTERM", s);
     }
     std::string records;
     {
@@ -148,10 +153,7 @@ int main()
         check(s.f.count("options") && s.f.at("options").find("live1") != std::string::npos,
               "the live distance is still on after a restart", s);
         check(s.f.count("stored") && s.f.at("stored") == "1", "one solve stored", s);
-        kill(run.game().pid(), SIGTERM);
-        int status = 0;
-        double ms = 0;
-        run.game().wait_end(gux::kPatienceMs, status, ms);
+        run.end();
     }
 
     {  // 3. The records file made garbage.
@@ -180,10 +182,7 @@ int main()
               "a box beside the game says the record is not kept", s);
         check(s.f.count("modal") && s.f.at("modal") == "-", "the box leaves the game playable", s);
         check(run.solve_one(&s), "the game records a hand solve in memory", s);
-        kill(run.game().pid(), SIGTERM);
-        int status = 0;
-        double ms = 0;
-        run.game().wait_end(gux::kPatienceMs, status, ms);
+        run.end();
         check(bytes_of(records) == garbage, "the garbage file is left byte for byte as it was", s);
         check(!exists(records + "-wal") && !exists(records + "-shm"), "nothing written beside the garbage file", s);
     }
@@ -202,10 +201,7 @@ int main()
               "the option changes with --no-save", s);
         check(run.solve_one(&s), "a hand solve with --no-save", s);
         check(s.f.count("stored") && s.f.at("stored") == "-", "nothing stored with --no-save", s);
-        kill(run.game().pid(), SIGTERM);
-        int status = 0;
-        double ms = 0;
-        run.game().wait_end(gux::kPatienceMs, status, ms);
+        run.end();
         std::vector<std::string> files;
         files_below(other, "", files);
         check(files.empty(), "--no-save writes nothing" + (files.empty() ? std::string() : " (" + files[0] + ")"), s);
