@@ -2,15 +2,19 @@
 // 100,000 stored solves with every figure computed, how much the process's
 // peak memory grows meanwhile, how long the times chart takes when its tab
 // is first shown, and how long one more solve takes to reach the open
-// window. The solves are kept in an in-memory store; offscreen unless a
-// platform is set.
-//   bench_record_window [stored solves] [further solves]
+// window. The solves are kept in an in-memory store, or with "sqlite" in
+// the game's own store in a temporary file, opened afresh as the game
+// opens it at start-up; offscreen unless a platform is set.
+//   bench_record_window [stored solves] [further solves] [sqlite]
 #include <QApplication>
 #include <QTabWidget>
 #include <QTableView>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <sys/resource.h>
 
 #include "core/Game.h"
@@ -63,7 +67,15 @@ int main(int argc, char** argv)
     make_quiet_hand_game(game);
     SessionRecord record(game);
     game.session_record = &record;
-    MemoryRecordStore store;
+    const bool sqlite = argc > 3 && std::string(argv[3]) == "sqlite";
+    std::string folder = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
+    if (sqlite && !mkdtemp(folder.data())) return 1;
+    const std::string path = folder + "/records.sqlite";
+    std::unique_ptr<RecordStore> store;
+    if (sqlite)
+        store = open_record_store(path);
+    else
+        store = std::make_unique<MemoryRecordStore>();
 
     // Solves of 8 to 40 s, one every ten minutes, every seventh with undo.
     const auto f0 = Clock::now();
@@ -79,15 +91,17 @@ int main(int argc, char** argv)
         e.shortest = 40;
         e.undo = i % 7 == 0;
         e.finished_ms = 1764000000000 + int64_t(i) * 600000;
-        store.add(e);
+        store->add(e);
     }
     sys.utc = 1764000000000 + int64_t(stored) * 600000;
-    std::printf("%d solves stored in %.0f ms (in memory)\n", stored, ms_since(f0));
+    std::printf("%d solves stored in %.0f ms (%s)\n", stored, ms_since(f0), sqlite ? "SQLite file" : "in memory");
+    if (sqlite) store.reset();
 
     const long rss0 = peak_rss_kb();
     const auto o0 = Clock::now();
+    if (sqlite) store = open_record_store(path);
     RecordHistory history(record, nullptr);
-    history.set_store(&store);
+    history.set_store(store.get());
     RecordWindow window(history, game, nullptr);
     window.show_now();
     QApplication::processEvents();
@@ -112,6 +126,10 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         std::printf("one more solve (%zu rows) reached the open window in %.1f ms\n", history.solves().size(),
                     ms_since(s0));
+    }
+    if (sqlite) {
+        store.reset();
+        std::filesystem::remove_all(folder);
     }
     return 0;
 }

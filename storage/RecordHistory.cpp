@@ -33,6 +33,7 @@ void RecordHistory::reload()
     solves_ = store_ ? store_->summaries(size_) : std::vector<SolveSummary>{};
     rows_.clear();
     for (size_t i = 0; i < solves_.size(); ++i) rows_[solves_[i].id] = i;
+    ++changes_;
     synced_ = 0;
     sync();
 }
@@ -90,12 +91,23 @@ bool RecordHistory::remove(size_t row)
     if (id > 0 && (!store_ || !store_->remove(id))) return false;
     if (e) removed_.insert(e->number);
     solves_.erase(solves_.begin() + static_cast<std::ptrdiff_t>(row));
+    ++changes_;
     rows_.clear();
     for (size_t i = 0; i < solves_.size(); ++i) rows_[solves_[i].id] = i;
     return true;
 }
 
-RecordStats RecordHistory::all_time() const { return record_stats(solves_); }
+RecordStats RecordHistory::all_time() const
+{
+    // Over a long history the figures take a while: computed once for each
+    // change of the rows (a shortest length found changes none of them).
+    if (!all_time_ || all_time_rows_ != solves_.size() || all_time_stamp_ != changes_) {
+        all_time_ = record_stats(solves_);
+        all_time_rows_ = solves_.size();
+        all_time_stamp_ = changes_;
+    }
+    return *all_time_;
+}
 
 RecordStats RecordHistory::this_run() const
 {

@@ -67,5 +67,10 @@ private:
     std::unordered_set<int> removed_;           // this run's solves deleted
     int synced_ = 0;  // the newest session number in the rows
     bool problem_told_ = false;
+    // The rows' figures as last computed, for the rows as they were then.
+    uint64_t changes_ = 0;  // counts the reloads and deletions
+    mutable std::optional<RecordStats> all_time_;
+    mutable size_t all_time_rows_ = 0;
+    mutable uint64_t all_time_stamp_ = 0;
     void tell_problem();
 };

@@ -261,7 +261,11 @@ SqliteRecordStore::SqliteRecordStore(const std::string& path) : path_(path), fol
         fail(SQLITE_READONLY);
         return;
     }
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) return;
+    // The WAL is copied into the database when the last game closes it
+    // (SQLite does that at close), never inside a solve's commit, which
+    // then costs a fraction of a millisecond however long the history.
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA wal_autocheckpoint=0"))
+        return;
     writable_ = true;
     if (!migrate() || !db_) return;
     read_columns();
