@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -146,6 +147,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         connect(sb[k], &QToolButton::clicked, this, [this, b = sb[k]] { SB1Click(b); });
         sb[k]->installEventFilter(this);
     }
+    ui->centralwidget->installEventFilter(this);
 
     connect(ui->SBdemo, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBdemo, &TKorvane::SBdemoClick); });
     connect(ui->SBauto, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBauto, &TKorvane::SBautoClick); });
@@ -561,11 +563,33 @@ void TKorvane::SB1Click(QObject* sender)
 
 bool TKorvane::eventFilter(QObject* watched, QEvent* event)
 {
+    // While a slide is drawn, a press on the board plays the tile that is in
+    // the pressed cell, wherever its button is drawn at that moment: a quick
+    // click never misses a tile still on its way, nor hits one leaving.
+    if (event->type() == QEvent::MouseButtonPress && game.sliding()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(ui->centralwidget, press->position().toPoint());
+        const int col = (at.x() - game.org_x) / game.cell_w, row = (at.y() - game.org_y) / game.cell_h;
+        const bool on_board = at.x() >= game.org_x && at.y() >= game.org_y && col < 4 && row < 4;
+        if (press->button() == Qt::LeftButton && on_board) {
+            const int tag = game.board[row * 4 + col];
+            if (tag != 0) hand_click(game, tag);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Enter && game.hover_play) {
         const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
         if (at != pointer_at_change_) hand_hover(game, watched->property("Tag").toInt());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TKorvane::leaveEvent(QEvent* event)
+{
+    // The pointer left the window: it moved, and wherever it comes back in,
+    // it enters the tile there.
+    pointer_at_change_ = QPoint(-1, -1);
+    QMainWindow::leaveEvent(event);
 }
 
 void TKorvane::Timer1Timer() { clock_tick(game); }

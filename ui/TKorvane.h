@@ -157,6 +157,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The pointer entering a tile button (hover play).
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     class Tile;
