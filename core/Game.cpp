@@ -139,17 +139,17 @@ void Game::move(int i, int tgt, int count_step)
     commit_move(i, tgt, count_step);
 }
 
-void Game::move_drawn_later(int i, int tgt)
+void Game::move_drawn_later(int i, int tgt, bool alongside)
 {
-    finish_slide();
+    if (!alongside) finish_slide();
     if (move_invalid(i, tgt)) return;
     const int s = anim_step;
     if (s == 0 || !frame_pacing || closing) {
         move(i, tgt);
         return;
     }
-    drawing_ = slide_of(i, tgt, s);
-    draw_next(drawing_);
+    drawing_.push_back(slide_of(i, tgt, s));
+    draw_next(drawing_.back());
     commit_move(i, tgt, 1);
     win.animate([this] { return next_frame(); });
 }
@@ -157,9 +157,10 @@ void Game::move_drawn_later(int i, int tgt)
 bool Game::next_frame()
 {
     if (!sliding()) return false;
-    draw_next(drawing_);
-    if (!drawing_.done()) return true;
-    drawing_ = {};
+    // The slides of one input all cover one cell, in the same number of frames.
+    for (Slide& sl : drawing_) draw_next(sl);
+    if (!drawing_.front().done()) return true;
+    drawing_.clear();
     return false;
 }
 
@@ -167,12 +168,18 @@ void Game::finish_slide(bool play_out)
 {
     if (!sliding()) return;
     if (play_out) {
-        play(drawing_);
+        uint64_t deadline = frame_pacing ? sys.monotonic_us() : 0;
+        while (!drawing_.front().done()) {
+            for (Slide& sl : drawing_) draw_next(sl);
+            pace(deadline);
+        }
     } else {
-        drawing_.pos = drawing_.end;
-        draw_next(drawing_);
+        for (Slide& sl : drawing_) {
+            sl.pos = sl.end;
+            draw_next(sl);
+        }
     }
-    drawing_ = {};
+    drawing_.clear();
 }
 
 void Game::swap(int n)

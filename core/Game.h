@@ -47,13 +47,15 @@ public:
     void move(int i, int tgt, int count_step = 1);
     // The same slide, counted, with the board changed at once, but its frames
     // drawn afterwards from the window's frame timer (MainWindowOps::animate),
-    // so that the event loop runs meanwhile. UI thread, HAND mode.
-    void move_drawn_later(int i, int tgt);
+    // so that the event loop runs meanwhile. UI thread, HAND mode. With
+    // alongside, the slides of the same input still being drawn go on with
+    // it, frame for frame (a whole row moved by one click).
+    void move_drawn_later(int i, int tgt, bool alongside = false);
     // Puts a tile whose frames are still to come at its end at once, or with
     // play_out draws them now at their pace. Every slide, placement and mode
     // switch does the first before it starts. UI thread.
     void finish_slide(bool play_out = false);
-    bool sliding() const { return drawing_.button != nullptr; }
+    bool sliding() const { return !drawing_.empty(); }
     void swap(int n);
     bool is_solved() const;
     // Puts the board into cells (each of 0..15 once) at once, without a
@@ -111,6 +113,11 @@ public:
     std::atomic<int> shuffle_count{100};
     // A new arrangement is dealt uniformly at random instead of walked to.
     std::atomic<bool> uniform_shuffle{false};
+    // A click on a tile in the empty cell's row or column slides every tile
+    // between (whole-row moves); off, only a tile beside the empty cell.
+    std::atomic<bool> row_moves{false};
+    // A tile slides when the pointer enters it, without a click.
+    std::atomic<bool> hover_play{false};
     std::atomic<int> demo_count{10};
     std::atomic<bool> sound_on{true};
     std::atomic<int> solver{SOLVER_CLASSIC};  // read at the start of each run
@@ -161,7 +168,7 @@ private:
         int origin = 0, pos = 0, end = 0, step = 0;
         bool done() const { return step > 0 ? pos > end : pos < end; }
     };
-    Slide drawing_;  // the slide drawn later, while it lasts (UI thread)
+    std::vector<Slide> drawing_;  // the slides drawn later, while they last (UI thread)
 
     Slide slide_of(int i, int tgt, int step) const;
     void draw_next(Slide& slide);

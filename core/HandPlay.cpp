@@ -1,6 +1,7 @@
 #include "core/HandPlay.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "core/SessionRecord.h"
 
@@ -8,39 +9,83 @@ const char* const kGoalText = "おめでとう！\n新しい配置で続けま�
 const char* const kGoalCaption = "Korvane(Ver 1.1)";
 const char* const kTileNotFound = "Error, not find this target position";
 
-void hand_click(Game& game, int tag, bool drawn_later)
-{
-    // A run owns the board, and its cursor; a replay only shows boards.
-    if (game.mode != MODE_HAND || game.replaying) return;
-    game.win.set_cursor(Cursor::crDefault);
-    if (tag < 1 || tag > 15) return;
+namespace {
 
+enum class Reach { OneTile, WholeRow };
+
+// The cells whose tiles slide when tile tag is played, nearest the empty
+// cell first: none when it is not in reach. Shows the error when the tile is
+// not on the board.
+bool cells_to_slide(Game& game, int tag, Reach reach, std::vector<int>& cells)
+{
     int i = 0;
     while (i < 16 && game.board[i] != game.koma_btn[tag]->Tag) ++i;
     // Neither can happen while the board holds each tile once and 0 at mu.
     if (i == 16 || game.board[game.mu] != 0) {
         game.win.show_message(kTileNotFound);
-        return;
+        return false;
     }
-
-    // Only a tile beside the empty cell, in its row or its column, slides.
     const int rows_apart = std::abs(i / 4 - game.mu / 4);
     const int cols_apart = std::abs(i % 4 - game.mu % 4);
-    if (rows_apart + cols_apart == 1) {
-        const int empty = game.mu;
-        if (drawn_later)
-            game.move_drawn_later(i, tag);
-        else
-            game.move(i, tag);
-        game.record_hand_move({i, empty});
-        if (game.session_record) game.session_record->note_slide(empty);
-    }
+    const int apart = rows_apart + cols_apart;
+    if (rows_apart != 0 && cols_apart != 0) return true;  // not in line
+    if (apart != 1 && reach == Reach::OneTile) return true;
+    const int step = (i - game.mu) / apart;  // ±1 along a row, ±4 along a column
+    for (int k = 1; k <= apart; ++k) cells.push_back(game.mu + k * step);
+    return true;
+}
 
-    if (game.is_solved()) {
-        game.finish_slide(true);
-        if (game.session_record) game.session_record->note_goal();
-        celebrate_goal(game);
+// Slides the tiles of cells in turn, each counted, noted and kept for undo;
+// true when the board is solved then.
+bool slide_cells(Game& game, const std::vector<int>& cells, uint64_t at_us)
+{
+    bool first = true;
+    for (int cell : cells) {
+        const int empty = game.mu;
+        const int tag = game.board[cell];
+        game.move_drawn_later(cell, tag, !first);
+        game.record_hand_move({cell, empty});
+        if (game.session_record) game.session_record->note_slide(empty, at_us, !first);
+        first = false;
     }
+    return game.is_solved();
+}
+
+void goal(Game& game, uint64_t at_us)
+{
+    if (game.session_record) game.session_record->note_goal(at_us);
+    game.finish_slide(true);
+    celebrate_goal(game);
+}
+
+// A click or a key: the goal is tested whether or not a tile moved.
+void play(Game& game, int tag, Reach reach)
+{
+    // A run owns the board, and its cursor; a replay only shows boards.
+    if (game.mode != MODE_HAND || game.replaying) return;
+    const uint64_t at = game.sys.monotonic_us();
+    game.win.set_cursor(Cursor::crDefault);
+    if (tag < 1 || tag > 15) return;
+    std::vector<int> cells;
+    if (!cells_to_slide(game, tag, reach, cells)) return;
+    if (slide_cells(game, cells, at)) goal(game, at);
+}
+
+Reach pointer_reach(const Game& game) { return game.row_moves ? Reach::WholeRow : Reach::OneTile; }
+
+}  // namespace
+
+void hand_click(Game& game, int tag) { play(game, tag, pointer_reach(game)); }
+
+void hand_step(Game& game, int tag) { play(game, tag, Reach::OneTile); }
+
+void hand_hover(Game& game, int tag)
+{
+    if (!game.hover_play || game.mode != MODE_HAND || game.replaying || tag < 1 || tag > 15) return;
+    const uint64_t at = game.sys.monotonic_us();
+    std::vector<int> cells;
+    if (!cells_to_slide(game, tag, pointer_reach(game), cells) || cells.empty()) return;
+    if (slide_cells(game, cells, at)) goal(game, at);
 }
 
 void celebrate_goal(Game& game)

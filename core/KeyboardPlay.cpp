@@ -21,5 +21,5 @@ void hand_arrow(Game& game, Arrow arrow)
     if (game.mode != MODE_HAND) return;
     const int cell = arrow_source_cell(game.mu, arrow);
     if (cell < 0) return;
-    hand_click(game, game.board[cell], true);
+    hand_step(game, game.board[cell]);
 }

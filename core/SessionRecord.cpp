@@ -97,7 +97,7 @@ void SessionRecord::start_found(uint32_t deal, int distance)
         }
 }
 
-void SessionRecord::slid(int empty_before, bool undo)
+void SessionRecord::slid(int empty_before, bool undo, uint64_t at_us, bool same_input)
 {
     const Game& game = game_;
     if (empty_before < 0 || empty_before > 15 || game.mu < 0 || game.mu > 15) return;
@@ -106,8 +106,9 @@ void SessionRecord::slid(int empty_before, bool undo)
     std::swap(before[empty_before], before[game.mu]);
     Attempt& a = attempt_for(before);
     if (a.over) return;
-    if (a.slides == 0) a.first_us = game.sys.monotonic_us();
+    if (a.slides == 0) a.first_us = at_us;
     ++a.slides;
+    if (!same_input || a.inputs == 0) ++a.inputs;
     a.undo = a.undo || undo;
     if (a.charted && a.path.size() >= kMaxChartedSlides) {
         a.charted = false;
@@ -116,16 +117,29 @@ void SessionRecord::slid(int empty_before, bool undo)
     }
     if (a.charted) {
         a.path.push_back(static_cast<uint8_t>(game.mu));
-        a.slide_ms.push_back(static_cast<uint32_t>((game.sys.monotonic_us() - a.first_us) / 1000));
+        a.slide_ms.push_back(static_cast<uint32_t>((at_us - a.first_us) / 1000));
     }
 }
 
-void SessionRecord::note_slide(int empty_before) { slid(empty_before, false); }
-void SessionRecord::note_undo(int empty_before) { slid(empty_before, true); }
+void SessionRecord::note_slide(int empty_before, uint64_t at_us, bool same_input)
+{
+    slid(empty_before, false, at_us, same_input);
+}
+void SessionRecord::note_slide(int empty_before) { note_slide(empty_before, game_.sys.monotonic_us()); }
+void SessionRecord::note_undo(int empty_before) { slid(empty_before, true, game_.sys.monotonic_us(), false); }
+void SessionRecord::note_goal() { note_goal(game_.sys.monotonic_us()); }
+
+std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
+{
+    const Attempt& a = attempt_;
+    if (!a.open || a.deal != game_.deal_serial || a.slides == 0) return std::nullopt;
+    if (a.over) return a.micros;
+    return now_us > a.first_us ? static_cast<int64_t>(now_us - a.first_us) : 0;
+}
 
 void SessionRecord::note_hint() { attempt_for(game_.board).hint = true; }
 
-void SessionRecord::note_goal()
+void SessionRecord::note_goal(uint64_t at_us)
 {
     const Game& game = game_;
     if (!attempt_.open || attempt_.deal != game.deal_serial || attempt_.over || attempt_.slides == 0) return;
@@ -138,8 +152,10 @@ void SessionRecord::note_goal()
     e.start = a.start;
     e.path = std::move(a.path);
     e.charted = a.charted;
-    e.micros = static_cast<int64_t>(game.sys.monotonic_us() - a.first_us);
+    e.micros = at_us > a.first_us ? static_cast<int64_t>(at_us - a.first_us) : 0;
+    a.micros = e.micros;
     e.moves = game.move_count;
+    e.inputs = a.inputs;
     e.shortest = a.shortest;
     e.undo = a.undo;
     e.hint = a.hint;

@@ -57,11 +57,22 @@ public:
     // over): its shortest solution is asked for at once.
     void note_dealt(DealKind kind);
     // A slide has been made; empty_before is where the empty cell stood.
+    // at_us: the monotonic moment of the input that made it (a solve's time
+    // runs between inputs, however long their slides are drawn); the later
+    // slides of one input that moved several tiles say so with same_input.
+    // Without at_us, the moment of the call.
+    void note_slide(int empty_before, uint64_t at_us, bool same_input = false);
     void note_slide(int empty_before);
     void note_undo(int empty_before);
     void note_hint();
     // The board is solved: the solve is recorded if the player moved.
+    void note_goal(uint64_t at_us);
     void note_goal();
+
+    // The time of the solve under way: from its first slide to now_us, or
+    // none when the board on the game has not been moved since it was dealt.
+    // Once solved, the solve's own time.
+    std::optional<int64_t> solve_micros(uint64_t now_us) const;
 
     // Oldest first.
     const std::deque<SolveEntry>& entries() const { return entries_; }
@@ -101,6 +112,8 @@ private:
         bool charted = true;
         uint64_t first_us = 0;
         int slides = 0;
+        int inputs = 0;
+        int64_t micros = 0;  // once over
         bool undo = false, hint = false;
         int shortest = -1;
     };
@@ -113,7 +126,7 @@ private:
     };
 
     Attempt& attempt_for(const Board& start);
-    void slid(int empty_before, bool undo);
+    void slid(int empty_before, bool undo, uint64_t at_us, bool same_input);
     void ask_next();
     void ask_start(const Job& job);
     void ask_chart(SolveEntry& e);

@@ -25,6 +25,9 @@ struct SolveEntry {
     bool charted = true;
     int64_t micros = 0;  // first slide to the goal
     int moves = 0;       // as the status bar counted them
+    // The inputs that moved tiles (clicks, keys, hovers, undos): fewer than
+    // the moves when whole rows were moved at a click.
+    int inputs = 0;
     int shortest = -1;   // of the start; -1 until known
     bool undo = false, hint = false, auto_run = false;
     // The shortest distance of each position along the path (start first),

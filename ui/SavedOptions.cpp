@@ -20,6 +20,8 @@ const char* const kDemo = "demo";
 const char* const kSound = "sound";
 const char* const kSolver = "solver";
 const char* const kLive = "live";
+const char* const kRows = "rows";
+const char* const kHover = "hover";
 
 // The solver's names in the file, in SolverChoice order.
 const char* const kSolverNames[] = {"classic", "shortest"};
@@ -60,7 +62,8 @@ int solver_named(const QSettings& s, int fallback)
 bool MenuOptions::operator==(const MenuOptions& o) const
 {
     return anim_step == o.anim_step && shuffle_count == o.shuffle_count && uniform == o.uniform &&
-           demo_count == o.demo_count && sound_on == o.sound_on && solver == o.solver && live == o.live;
+           demo_count == o.demo_count && sound_on == o.sound_on && solver == o.solver && live == o.live &&
+           rows == o.rows && hover == o.hover;
 }
 
 MenuOptions MenuOptions::of(const Game& game, const HandAssist& assist)
@@ -73,6 +76,8 @@ MenuOptions MenuOptions::of(const Game& game, const HandAssist& assist)
     o.sound_on = game.sound_on;
     o.solver = game.solver;
     o.live = assist.live();
+    o.rows = game.row_moves;
+    o.hover = game.hover_play;
     return o;
 }
 
@@ -84,6 +89,8 @@ void MenuOptions::apply_to(Game& game, HandAssist& assist) const
     game.demo_count = demo_count;
     game.sound_on = sound_on;
     game.solver = solver;
+    game.row_moves = rows;
+    game.hover_play = hover;
     if (assist.live() != live) assist.set_live(live);
 }
 
@@ -107,6 +114,8 @@ MenuOptions SavedOptions::read()
     o.sound_on = flag(s, kSound, d.sound_on);
     o.solver = solver_named(s, d.solver);
     o.live = flag(s, kLive, d.live);
+    o.rows = flag(s, kRows, d.rows);
+    o.hover = flag(s, kHover, d.hover);
     known_ = o;
     return o;
 }
@@ -123,6 +132,8 @@ bool SavedOptions::save(const MenuOptions& o)
     s.setValue(kSound, o.sound_on);
     s.setValue(kSolver, kSolverNames[o.solver == SOLVER_SHORTEST ? SOLVER_SHORTEST : SOLVER_CLASSIC]);
     s.setValue(kLive, o.live);
+    s.setValue(kRows, o.rows);
+    s.setValue(kHover, o.hover);
     s.endGroup();
     s.sync();
     if (s.status() != QSettings::NoError) return false;

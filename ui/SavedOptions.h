@@ -18,6 +18,8 @@ struct MenuOptions {
     bool sound_on = true;     // the goal sound
     int solver = 0;           // SolverChoice of AUTO and DEMO
     bool live = false;        // the live distance (最短手数を表示)
+    bool rows = false;        // whole-row moves (列ごと動かす)
+    bool hover = false;       // hover play (マウスを重ねて動かす)
 
     bool operator==(const MenuOptions& o) const;
     bool operator!=(const MenuOptions& o) const { return !(*this == o); }

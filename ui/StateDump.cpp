@@ -47,7 +47,8 @@ std::string StateDump::line(TKorvane& w)
          std::to_string(w.game.shuffle_count.load()) + ",demo" + std::to_string(w.game.demo_count.load()) +
          ",sound" + std::to_string(w.game.sound_on.load() ? 1 : 0) + ",solver" + std::to_string(w.game.solver.load()) +
          ",live" + std::to_string(w.assist.live() ? 1 : 0) + ",uniform" +
-         std::to_string(w.game.uniform_shuffle.load() ? 1 : 0);
+         std::to_string(w.game.uniform_shuffle.load() ? 1 : 0) + ",rows" +
+         std::to_string(w.game.row_moves.load() ? 1 : 0) + ",hover" + std::to_string(w.game.hover_play.load() ? 1 : 0);
     s += " board=";
     const auto cells = w.game.board_snapshot();
     for (int i = 0; i < 16; ++i) s += (i ? "," : "") + std::to_string(cells[i]);
@@ -68,6 +69,10 @@ std::string StateDump::line(TKorvane& w)
     s += " records=" + std::to_string(w.record.entries().size());
     const auto stored = w.history.stored();
     s += " stored=" + (stored ? std::to_string(*stored) : std::string("-"));
+    const auto& solves = w.record.entries();
+    s += " last=" + (solves.empty() ? std::string("-")
+                                    : std::to_string(solves.back().micros / 1000) + "," +
+                                          std::to_string(solves.back().moves));
     // Last, since the text may hold blanks.
     const auto* memo = w.findChild<QPlainTextEdit*>("Memo");
     s += " memo=" + (memo ? memo->toPlainText().replace('\n', "\\n").toStdString() : std::string());

@@ -4,9 +4,10 @@
 // SIGUSR1, and only when KORVANE_TEST_STATE is set in the environment.
 //
 //   state mode=2 runs=1 shown=SBauto,SBhand pressed=SBauto menu=Mauto
-//         options=anim2,shuffle100,demo10,sound1,solver0,live0,uniform0
+//         options=anim2,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0
 //         board=1,2,...,0 moves=- sliding=0 tables=1 visible=1 window=2097158 modal=QMessageBox
-//         box=配置を貼り付けられません。\nクリップボードが応答しません。 records=3 stored=41 memo=自動配置モードです。
+//         box=配置を貼り付けられません。\nクリップボードが応答しません。 records=3 stored=41 last=1003,2
+//         memo=自動配置モードです。
 //
 // mode: the game's mode; runs: solver worker threads in their run loop;
 // shown and pressed: the mode buttons visible and pressed; menu: the mode
@@ -16,7 +17,9 @@
 // window's native id; modal: the class of the open modal window, "-" if
 // none; box: the text of an open message box, each line end written as \n
 // and each blank as _, "-" if none; records: the hand solves in the session's record;
-// stored: the solves kept in the record's file, "-" when none is kept; memo: the
+// stored: the solves kept in the record's file, "-" when none is kept; last: the
+// newest hand solve of the session, its time in milliseconds (first input to
+// the input that completed the board) and its moves, "-" when none; memo: the
 // memo's text, each line end written as \n, always the last field. Lists
 // are comma-separated, "-" when empty.
 

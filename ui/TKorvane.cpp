@@ -6,6 +6,9 @@
 #include <QBitmap>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -109,6 +112,14 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
         panels_[i]->setPalette(navy);
     }
+    // The solve's time shares the moves panel, right-aligned, once a solve
+    // is under way; it never covers the count (show_solve_time).
+    solve_clock_ = new QLabel(panels_[0]);
+    solve_clock_->setObjectName("SolveClock");
+    solve_clock_->setGeometry(panels_[0]->contentsRect().adjusted(0, 0, -2, 0));
+    solve_clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    solve_clock_->setPalette(panels_[0]->palette());
+    solve_clock_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ui->Memo->setFont(fonts::font(fonts::kMincho, 12));
     ui->Memo->document()->setDocumentMargin(1);
@@ -136,7 +147,10 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         tiles_[k] = std::make_unique<Tile>(*this, sb[k], sb[k]->property("Tag").toInt());
         sb[k]->setIcon(PictureIcon::tile(k));
         connect(sb[k], &QToolButton::clicked, this, [this, b = sb[k]] { SB1Click(b); });
+        sb[k]->installEventFilter(this);
     }
+    // Presses on the board between the tiles: a click on the empty cell ends a replay.
+    ui->centralwidget->installEventFilter(this);
 
     connect(ui->SBdemo, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBdemo, &TKorvane::SBdemoClick); });
     connect(ui->SBauto, &QToolButton::clicked, this, [this] { mode_button_clicked(ui->SBauto, &TKorvane::SBautoClick); });
@@ -193,6 +207,8 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("Mpaste", &TKorvane::MpasteClick);
     wire_menu("Mrecord", &TKorvane::MrecordClick);
     wire_menu("Muniform", &TKorvane::MuniformClick);
+    wire_menu("Mrows", &TKorvane::MrowsClick);
+    wire_menu("Mhover", &TKorvane::MhoverClick);
 
     // The arrow keys: shortcuts of this window, in no menu. They work
     // whichever widget has the focus (the read-only memo claims neither
@@ -224,13 +240,20 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     connect(escape, &QAction::triggered, this, &TKorvane::KeyEscapePress);
 
     new FocusReturn(this);  // the keyboard back here when a box closes
-    ui->centralwidget->installEventFilter(this);  // a click on the empty cell ends a replay
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TKorvane::Timer1Timer);
     Timer1->start();
+
+    solve_clock_timer_ = new QTimer(this);
+    solve_clock_timer_->setInterval(50);
+    connect(solve_clock_timer_, &QTimer::timeout, this, &TKorvane::show_solve_time);
+    solve_clock_timer_->start();
+    game.add_listener([this](BoardChange) {
+        if (game.hover_play) pointer_at_change_ = QCursor::pos();
+    });
 
     // A failure during start-up is shown, and the window opens all the same.
     try {
@@ -390,6 +413,8 @@ void TKorvane::check_menu()
         u.MsolverClassic->setChecked(game.solver == SOLVER_CLASSIC);
         u.MsolverShortest->setChecked(game.solver == SOLVER_SHORTEST);
         u.MliveDistance->setChecked(assist.live());
+        u.Mrows->setChecked(game.row_moves);
+        u.Mhover->setChecked(game.hover_play);
     });
 }
 
@@ -523,6 +548,8 @@ void TKorvane::M100Click() { game.uniform_shuffle = false; game.shuffle_count = 
 void TKorvane::M300Click() { game.uniform_shuffle = false; game.shuffle_count = 300; options_changed(); }
 void TKorvane::M500Click() { game.uniform_shuffle = false; game.shuffle_count = 500; options_changed(); }
 void TKorvane::MuniformClick() { game.uniform_shuffle = true; options_changed(); }
+void TKorvane::MrowsClick() { game.row_moves = !game.row_moves; options_changed(); }
+void TKorvane::MhoverClick() { game.hover_play = !game.hover_play; options_changed(); }
 void TKorvane::Mdemo3Click() { game.demo_count = 3; options_changed(); }
 void TKorvane::Mdemo10Click() { game.demo_count = 10; options_changed(); }
 void TKorvane::Mdemo50Click() { game.demo_count = 50; options_changed(); }
@@ -549,16 +576,6 @@ void TKorvane::SB1Click(QObject* sender)
     if (!end_replay()) hand_click(game, sender->property("Tag").toInt());
 }
 
-bool TKorvane::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->centralwidget && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QRect board(game.org_x, game.org_y, 4 * game.cell_w, 4 * game.cell_h);
-        if (board.contains(at) && end_replay()) return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 bool TKorvane::end_replay()
 {
     if (!record_window_ || !record_window_->replay()->running()) return false;
@@ -566,7 +583,64 @@ bool TKorvane::end_replay()
     return true;
 }
 
+bool TKorvane::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on the board during a replay only ends it (a tile's click
+    // does so through its handler).
+    if (watched == ui->centralwidget && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QRect board(game.org_x, game.org_y, 4 * game.cell_w, 4 * game.cell_h);
+        if (board.contains(at) && end_replay()) return true;
+    }
+    // While a slide is drawn, a press on the board plays the tile that is in
+    // the pressed cell, wherever its button is drawn at that moment: a quick
+    // click never misses a tile still on its way, nor hits one leaving.
+    if (event->type() == QEvent::MouseButtonPress && game.sliding()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(ui->centralwidget, press->position().toPoint());
+        const int col = (at.x() - game.org_x) / game.cell_w, row = (at.y() - game.org_y) / game.cell_h;
+        const bool on_board = at.x() >= game.org_x && at.y() >= game.org_y && col < 4 && row < 4;
+        if (press->button() == Qt::LeftButton && on_board) {
+            const int tag = game.board[row * 4 + col];
+            if (tag != 0) hand_click(game, tag);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Enter && game.hover_play) {
+        const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        if (at != pointer_at_change_) hand_hover(game, watched->property("Tag").toInt());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TKorvane::leaveEvent(QEvent* event)
+{
+    // The pointer left the window: it moved, and wherever it comes back in,
+    // it enters the tile there.
+    pointer_at_change_ = QPoint(-1, -1);
+    QMainWindow::leaveEvent(event);
+}
+
 void TKorvane::Timer1Timer() { clock_tick(game); }
+
+void TKorvane::show_solve_time()
+{
+    QString text;
+    if (const auto micros = record.solve_micros(game.sys.monotonic_us())) {
+        // The finest that fits beside the count: hundredths once solved,
+        // tenths while it runs, else whole seconds.
+        const QFontMetrics fm(solve_clock_->font());
+        const int room = solve_clock_->width() - fm.horizontalAdvance(panels_[0]->text()) - fm.horizontalAdvance(' ');
+        // A solve that is over has a time that no longer runs.
+        const bool solved = record.solve_micros(game.sys.monotonic_us() + 1000000) == micros;
+        for (int decimals = solved ? 2 : 1; decimals >= 0; --decimals) {
+            text = QString::number(*micros / 1e6, 'f', decimals);
+            if (fm.horizontalAdvance(text) <= room) break;
+        }
+        if (fm.horizontalAdvance(text) > room) text.clear();
+    }
+    if (solve_clock_->text() != text) solve_clock_->setText(text);
+}
 
 // ---- Window operations ---------------------------------------------------
 

@@ -106,6 +106,8 @@ public:
     void MpasteClick();
     void MrecordClick();
     void MuniformClick();
+    void MrowsClick();
+    void MhoverClick();
     void ManimPix1Click();
     void ManimPix2Click();
     void ManimPix4Click();
@@ -152,7 +154,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The pointer entering a tile button (hover play).
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     class Tile;
@@ -167,6 +171,13 @@ private:
     std::unique_ptr<Ui::TKorvane> ui;
     QTimer* Timer1 = nullptr;
     QLabel* panels_[2] = {};
+    // The time of the solve under way, at the right end of the moves panel.
+    QLabel* solve_clock_ = nullptr;
+    QTimer* solve_clock_timer_ = nullptr;
+    void show_solve_time();
+    // Where the pointer stood when the board last changed: a tile that
+    // slides under a pointer standing still there is not entered by it.
+    QPoint pointer_at_change_{-1, -1};
     std::array<std::unique_ptr<Tile>, 16> tiles_;
     Qt::CursorShape cursor_override_ = Qt::ArrowCursor;  // ArrowCursor: none set
     UiCallQueue* calls_;  // the worker's calls to the UI thread

@@ -223,8 +223,11 @@ TEST_F(KeyBurst, AClickDuringAKeysSlideFirstPutsItsTileInPlace)
     win.tick();
     ASSERT_TRUE(game.sliding());
     hand_click(game, 11);  // cell 10, beside the empty cell 9
-    EXPECT_FALSE(game.sliding());
     EXPECT_TRUE(at_cell(10, 5));
+    // The click's own slide is drawn later, as a key's is.
+    while (win.tick()) {
+    }
+    EXPECT_FALSE(game.sliding());
     EXPECT_TRUE(at_cell(11, 9));
     win.clear();
     win.tick();

@@ -22,8 +22,8 @@ const QStringList kOptionItems = {"ManimPix1", "ManimPix2", "ManimPix4", "ManimP
                                   "M25",       "M50",       "M100",      "M300",           "M500",
                                   "Muniform",  "Mdemo3",    "Mdemo10",   "Mdemo50",        "Mdemo100",
                                   "MdemoInf",  "MsoundOn",  "MsoundOff", "MsolverClassic", "MsolverShortest",
-                                  "MliveDistance"};
-const QString kDefaults = "anim2,shuffle100,demo10,sound1,solver0,live0,uniform0";
+                                  "MliveDistance", "Mrows", "Mhover"};
+const QString kDefaults = "anim2,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0";
 const QStringList kDefaultMarks = {"ManimPix2", "M100", "Mdemo10", "MsoundOn", "MsolverClassic"};
 // Of the row "good beside bad" below.
 const QStringList kGoodBesideBadMarks = {"ManimPix8", "Muniform", "MdemoInf", "MsoundOn", "MsolverShortest"};
@@ -93,24 +93,26 @@ private slots:
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<QString>("kept");
         QTest::newRow("animation 1") << QStringList{"ManimPix1"}
-                                     << "anim1,shuffle100,demo10,sound1,solver0,live0,uniform0";
+                                     << "anim1,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0";
         QTest::newRow("animation jump") << QStringList{"ManimJump"}
-                                        << "anim0,shuffle100,demo10,sound1,solver0,live0,uniform0";
-        QTest::newRow("shuffle 500") << QStringList{"M500"} << "anim2,shuffle500,demo10,sound1,solver0,live0,uniform0";
-        QTest::newRow("uniform") << QStringList{"Muniform"} << "anim2,shuffle100,demo10,sound1,solver0,live0,uniform1";
+                                        << "anim0,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0";
+        QTest::newRow("shuffle 500") << QStringList{"M500"}
+                                     << "anim2,shuffle500,demo10,sound1,solver0,live0,uniform0,rows0,hover0";
+        QTest::newRow("uniform") << QStringList{"Muniform"}
+                                 << "anim2,shuffle100,demo10,sound1,solver0,live0,uniform1,rows0,hover0";
         QTest::newRow("uniform, then 25") << QStringList{"Muniform", "M25"}
-                                          << "anim2,shuffle25,demo10,sound1,solver0,live0,uniform0";
+                                          << "anim2,shuffle25,demo10,sound1,solver0,live0,uniform0,rows0,hover0";
         QTest::newRow("DEMO endless") << QStringList{"MdemoInf"}
-                                      << "anim2,shuffle100,demo0,sound1,solver0,live0,uniform0";
+                                      << "anim2,shuffle100,demo0,sound1,solver0,live0,uniform0,rows0,hover0";
         QTest::newRow("sound off") << QStringList{"MsoundOff"}
-                                   << "anim2,shuffle100,demo10,sound0,solver0,live0,uniform0";
+                                   << "anim2,shuffle100,demo10,sound0,solver0,live0,uniform0,rows0,hover0";
         QTest::newRow("shortest solver") << QStringList{"MsolverShortest"}
-                                         << "anim2,shuffle100,demo10,sound1,solver1,live0,uniform0";
+                                         << "anim2,shuffle100,demo10,sound1,solver1,live0,uniform0,rows0,hover0";
         QTest::newRow("live distance") << QStringList{"MliveDistance"}
-                                       << "anim2,shuffle100,demo10,sound1,solver0,live1,uniform0";
+                                       << "anim2,shuffle100,demo10,sound1,solver0,live1,uniform0,rows0,hover0";
         QTest::newRow("all at once") << QStringList{"ManimPix8", "M300", "Mdemo3", "MsoundOff", "MsolverShortest",
-                                                    "MliveDistance", "Muniform"}
-                                     << "anim8,shuffle300,demo3,sound0,solver1,live1,uniform1";
+                                                    "MliveDistance", "Muniform", "Mrows", "Mhover"}
+                                     << "anim8,shuffle300,demo3,sound0,solver1,live1,uniform1,rows1,hover1";
         QTest::newRow("changed, then back") << QStringList{"ManimPix8", "Mdemo50", "ManimPix2", "Mdemo10"} << kDefaults;
     }
     void menuChoicesAreThereAfterARestart()
@@ -142,7 +144,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false << kDefaults;
         QTest::newRow("words") << QByteArray("[options]\nanim=banana\nshuffle=-3\nsolver=fast\n") << false << kDefaults;
         QTest::newRow("out of the menu's set")
-            << QByteArray("[options]\nanim=3\nshuffle=99\ndemo=7\nsolver=2\nsound=yes\nuniform=1\nlive=TRUE\n") << false
+            << QByteArray("[options]\nanim=3\nshuffle=99\ndemo=7\nsolver=2\nsound=yes\nuniform=1\nlive=TRUE\n"
+                          "rows=1\nhover=yes\n") << false
             << kDefaults;
         QTest::newRow("lists, typed values, too large")
             << QByteArray("[options]\nanim=8,4\nshuffle=@Point(25 0)\n"
@@ -151,7 +154,7 @@ private slots:
         QTest::newRow("outside the section") << QByteArray("anim=8\n[other]\nshuffle=25\n") << false << kDefaults;
         QTest::newRow("good beside bad")
             << QByteArray("[options]\nanim=8\nshuffle=-3\ndemo=0\nsolver=shortest\nsound=banana\nuniform=true\n")
-            << false << "anim8,shuffle100,demo0,sound1,solver1,live0,uniform1";
+            << false << "anim8,shuffle100,demo0,sound1,solver1,live0,uniform1,rows0,hover0";
         QTest::newRow("a folder") << QByteArray() << true << kDefaults;
     }
     void nonsenseReadsAsTheDefaults()
