@@ -27,6 +27,7 @@ SolveSummary summary_of(const SolveEntry& e)
     s.finished_ms = e.finished_ms;
     s.micros = e.micros;
     s.moves = e.moves;
+    s.inputs = e.inputs;
     s.shortest = e.shortest;
     s.undo = e.undo;
     s.hint = e.hint;

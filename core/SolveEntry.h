@@ -67,6 +67,7 @@ struct SolveSummary {
     int64_t finished_ms = 0;  // UTC, milliseconds since 1970
     int64_t micros = 0;       // first slide to the goal
     int moves = 0;
+    int inputs = 0;           // the inputs that moved tiles; 0 where not counted
     int shortest = -1;        // -1 while not known
     bool undo = false, hint = false, auto_run = false;
 

@@ -351,6 +351,13 @@ bool SqliteRecordStore::migrate()
         // 1 -> 2: the time of each slide and the distances along the path.
         "ALTER TABLE solves ADD COLUMN slide_ms BLOB;"
         "ALTER TABLE solves ADD COLUMN distances BLOB;",
+        // 2 -> 3: the player's inputs (a whole-row move slides several
+        // tiles with one), NULL where not counted; the summaries' index
+        // made anew with them.
+        "ALTER TABLE solves ADD COLUMN inputs INTEGER;"
+        "DROP INDEX solves_by_size;"
+        "CREATE INDEX solves_by_size ON solves (size, finished, id, micros, moves, shortest, undo, hint, auto_run,"
+        " inputs);",
     };
     for (int v = version; v < kVersion; ++v)
         if (!exec(kSteps[v])) return false;
@@ -411,8 +418,8 @@ bool SqliteRecordStore::add(SolveEntry& e)
     if (!insert_) {
         rc = sqlite3_prepare_v3(db_,
                                 "INSERT INTO solves (size, finished, micros, moves, shortest, undo, hint, auto_run,"
-                                " dealt, charted, no_memory, start, path, slide_ms, distances)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                " dealt, charted, no_memory, start, path, slide_ms, distances, inputs)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
         if (rc != SQLITE_OK) {
             fail(rc);
@@ -435,6 +442,7 @@ bool SqliteRecordStore::add(SolveEntry& e)
     put_blob(st, 13, e.path);
     put_blob(st, 14, slide_ms_bytes(e.slide_ms));
     put_blob(st, 15, distance_bytes(e.distances));
+    sqlite3_bind_int(st, 16, e.inputs);
     rc = sqlite3_step(st);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -473,7 +481,8 @@ std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
     const std::string sql = "SELECT " + column("id", "rowid") + ", " + column("size", "4") + ", " +
                             column("finished", "0") + ", " + column("micros", "0") + ", " + column("moves", "0") +
                             ", " + column("shortest", "-1") + ", " + column("undo", "0") + ", " +
-                            column("hint", "0") + ", " + column("auto_run", "0") + " FROM solves WHERE " +
+                            column("hint", "0") + ", " + column("auto_run", "0") + ", " + column("inputs", "0") +
+                            " FROM solves WHERE " +
                             column("size", "4") + " = ? ORDER BY " + column("finished", "0") + ", " +
                             column("id", "rowid");
     int rc = SQLITE_OK;
@@ -492,6 +501,7 @@ std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
         r.undo = sqlite3_column_int(s, 6) != 0;
         r.hint = sqlite3_column_int(s, 7) != 0;
         r.auto_run = sqlite3_column_int(s, 8) != 0;
+        r.inputs = sqlite3_column_int(s, 9);  // 0 where not counted
         out.push_back(r);
     }
     st.reset();
@@ -524,8 +534,8 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
         column("moves", "0") + ", " + column("shortest", "-1") + ", " + column("undo", "0") + ", " +
         column("hint", "0") + ", " + column("auto_run", "0") + ", " + column("dealt", "NULL") + ", " +
         column("charted", "1") + ", " + column("no_memory", "0") + ", " + column("start", "NULL") + ", " +
-        column("path", "NULL") + ", " + column("slide_ms", "NULL") + ", " + column("distances", "NULL") +
-        " FROM solves WHERE " + column("id", "rowid") + " = ?";
+        column("path", "NULL") + ", " + column("slide_ms", "NULL") + ", " + column("distances", "NULL") + ", " +
+        column("inputs", "0") + " FROM solves WHERE " + column("id", "rowid") + " = ?";
     int rc = SQLITE_OK;
     Statement st = prepare(db_, sql, rc);
     if (rc == SQLITE_OK) {
@@ -564,6 +574,7 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
     p = blob_of(s, 14, n);
     for (size_t i = 0; i + 2 <= n; i += 2)
         e.distances.push_back(static_cast<int16_t>(static_cast<uint16_t>(p[i] | p[i + 1] << 8)));
+    e.inputs = sqlite3_column_int(s, 15);
     return e;
 }
 

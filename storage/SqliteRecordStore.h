@@ -16,7 +16,7 @@ class SqliteRecordStore : public RecordStore {
 public:
     // The layout this store reads and writes (PRAGMA user_version):
     // 1 the first one, 2 with the slide times and the distances.
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     explicit SqliteRecordStore(const std::string& path);
     ~SqliteRecordStore() override;

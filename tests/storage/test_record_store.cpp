@@ -44,6 +44,7 @@ SolveEntry sample(int n, int size = 4, int64_t finished_ms = 1765893909123)
     e.charted = n % 2 == 0;
     e.micros = 5000000000LL + n;
     e.moves = 60 + n;
+    e.inputs = 20 + n;
     e.shortest = 40 + n;
     e.undo = n % 2 == 1;
     e.hint = n % 3 == 1;
@@ -66,6 +67,7 @@ void expect_same(const SolveEntry& got, const SolveEntry& want)
     EXPECT_EQ(got.charted, want.charted);
     EXPECT_EQ(got.micros, want.micros);
     EXPECT_EQ(got.moves, want.moves);
+    EXPECT_EQ(got.inputs, want.inputs);
     EXPECT_EQ(got.shortest, want.shortest);
     EXPECT_EQ(got.undo, want.undo);
     EXPECT_EQ(got.hint, want.hint);
@@ -207,6 +209,7 @@ TEST_F(RecordStoreTest, EverySolveFieldSurvivesAndSummariesAreOldestFirstPerSize
     EXPECT_EQ(got.finished_ms, want.finished_ms);
     EXPECT_EQ(got.micros, want.micros);
     EXPECT_EQ(got.moves, want.moves);
+    EXPECT_EQ(got.inputs, want.inputs);
     EXPECT_EQ(got.shortest, want.shortest);
     EXPECT_EQ(got.undo, want.undo);
     EXPECT_EQ(got.hint, want.hint);
@@ -375,7 +378,7 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
 }
 
 // The first layout, as the first version of the store left it: no slide
-// times, no distances.
+// times, no distances, no inputs.
 const char* const kVersion1 =
     "CREATE TABLE solves (id INTEGER PRIMARY KEY, size INTEGER NOT NULL, finished INTEGER NOT NULL,"
     " micros INTEGER NOT NULL, moves INTEGER NOT NULL, shortest INTEGER NOT NULL, undo INTEGER NOT NULL,"
@@ -392,7 +395,7 @@ TEST_F(RecordStoreTest, AFirstLayoutFileIsMigratedAndKeepsItsSolves)
     auto store = open_record_store(path_);
     ASSERT_EQ(store->problem(), "");
     EXPECT_TRUE(store->writable());
-    EXPECT_EQ(user_version(path_), 2);
+    EXPECT_EQ(user_version(path_), 3);
 
     const std::optional<SolveEntry> old = store->load(1);
     ASSERT_TRUE(old);
@@ -400,6 +403,8 @@ TEST_F(RecordStoreTest, AFirstLayoutFileIsMigratedAndKeepsItsSolves)
     EXPECT_EQ(old->path, (std::vector<uint8_t>{13, 14, 15}));
     EXPECT_TRUE(old->slide_ms.empty());
     EXPECT_TRUE(old->distances.empty());
+    EXPECT_EQ(old->inputs, 0) << "not counted then";
+    EXPECT_EQ(store->summaries(4).at(0).inputs, 0);
     EXPECT_EQ(old->micros, 2500000);
     EXPECT_EQ(old->moves, 3);
     EXPECT_EQ(old->shortest, 3);
