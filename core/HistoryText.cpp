@@ -10,7 +10,6 @@
 namespace {
 
 const char* const kNone = "—";
-const char* const kDnf = "DNF";
 
 std::string fixed(double v, int decimals)
 {
@@ -33,7 +32,7 @@ std::string best_text(const std::optional<BestFigure>& f, bool dated, const char
 std::string scope_lines(const char* scope, const RecordStats& st, bool dated)
 {
     auto average = [&](const char* name, const std::optional<BestFigure>& f) {
-        return std::string(name) + " " + best_text(f, dated, kDnf);
+        return std::string(name) + " " + best_text(f, dated, kNone);
     };
     return std::string(scope) + " " + std::to_string(st.solves) + " 回　最速 " + best_text(st.best_single, dated, kNone) +
            "　" + average("3回平均", st.best_mean3) + "\n　" + average("5回平均", st.best_ao5) + "　" +

@@ -232,8 +232,8 @@ private slots:
         const QStringList summary = rw->findChild<QLabel*>("RecordSummary")->text().split('\n');
         QCOMPARE(summary.size(), 6);
         QVERIFY(summary[0].startsWith("通算 2 回　最速 1.00 秒（"));
-        QVERIFY(summary[0].endsWith("）　3回平均 DNF"));
-        QCOMPARE(summary[3], QString("今回 2 回　最速 1.00 秒　3回平均 DNF"));
+        QVERIFY(summary[0].endsWith("）　3回平均 —"));
+        QCOMPARE(summary[3], QString("今回 2 回　最速 1.00 秒　3回平均 —"));
 
         // The chart of solve 2: out to kFour and back, then the shortest way.
         QTRY_COMPARE_WITH_TIMEOUT(rw->chart()->series().size(), 3, kPatienceMs);
@@ -404,8 +404,8 @@ private slots:
         const QStringList summary = rw.findChild<QLabel*>("RecordSummary")->text().split('\n');
         QCOMPARE(summary, (QStringList{"通算 14 回　最速 10.00 秒（2026-12-01）　3回平均 11.00 秒（2026-12-03）",
                                        "　5回平均 12.33 秒（2026-12-06）　12回平均 16.30 秒（2026-12-13）",
-                                       "　50回平均 DNF　100回平均 DNF", "今回 0 回　最速 —　3回平均 DNF",
-                                       "　5回平均 DNF　12回平均 DNF", "　50回平均 DNF　100回平均 DNF"}));
+                                       "　50回平均 —　100回平均 —", "今回 0 回　最速 —　3回平均 —",
+                                       "　5回平均 —　12回平均 —", "　50回平均 —　100回平均 —"}));
         // Kept between runs: no word of the record being lost.
         QVERIFY(rw.findChild<QLabel*>("RecordNote")->isHidden());
 
