@@ -59,14 +59,16 @@ const std::vector<std::string>& history_column_titles()
     return titles;
 }
 
-std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending)
+std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides)
 {
+    std::string moves = std::to_string(s.moves);
+    if (slides >= 0 && slides != s.moves) moves += "（" + std::to_string(slides) + "）";
     const bool known = s.shortest >= 0;
     const char* const unknown = pending ? "…" : kNone;
     return {std::to_string(number),
             local_time_text(s.finished_ms),
             fixed(s.seconds(), 2),
-            std::to_string(s.moves),
+            moves,
             known ? std::to_string(s.shortest) : unknown,
             known && s.moves > 0 ? fixed(100.0 * s.shortest / s.moves, 1) : unknown,
             s.timed() ? fixed(s.moves / s.seconds(), 2) : kNone,
