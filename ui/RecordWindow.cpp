@@ -172,6 +172,9 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 0);
     split->setStretchFactor(2, 3);
+    // The figures' lines in full where there is room; the table and the
+    // charts share the rest one to two.
+    split->setSizes({200, summary_->fontMetrics().lineSpacing() * 6 + 4, 400});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
