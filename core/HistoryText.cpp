@@ -10,7 +10,6 @@
 namespace {
 
 const char* const kNone = "—";
-const char* const kDnf = "DNF";
 
 std::string fixed(double v, int decimals)
 {
@@ -33,7 +32,7 @@ std::string best_text(const std::optional<BestFigure>& f, bool dated, const char
 std::string scope_lines(const char* scope, const RecordStats& st, bool dated)
 {
     auto average = [&](const char* name, const std::optional<BestFigure>& f) {
-        return std::string(name) + " " + best_text(f, dated, kDnf);
+        return std::string(name) + " " + best_text(f, dated, kNone);
     };
     return std::string(scope) + " " + std::to_string(st.solves) + " 回　最速 " + best_text(st.best_single, dated, kNone) +
            "　" + average("3回平均", st.best_mean3) + "\n　" + average("5回平均", st.best_ao5) + "　" +
@@ -60,14 +59,16 @@ const std::vector<std::string>& history_column_titles()
     return titles;
 }
 
-std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending)
+std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides)
 {
+    std::string moves = std::to_string(s.moves);
+    if (slides >= 0 && slides != s.moves) moves += "（" + std::to_string(slides) + "）";
     const bool known = s.shortest >= 0;
     const char* const unknown = pending ? "…" : kNone;
     return {std::to_string(number),
             local_time_text(s.finished_ms),
             fixed(s.seconds(), 2),
-            std::to_string(s.moves),
+            moves,
             known ? std::to_string(s.shortest) : unknown,
             known && s.moves > 0 ? fixed(100.0 * s.shortest / s.moves, 1) : unknown,
             s.timed() ? fixed(s.moves / s.seconds(), 2) : kNone,

@@ -1,8 +1,6 @@
 #include "core/SessionRecord.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -16,22 +14,6 @@ uint64_t packed(const Board& b)
     uint64_t p = 0;
     for (int i = 0; i < 16; ++i) p |= static_cast<uint64_t>(b[i] & 0xF) << (4 * i);
     return p;
-}
-
-std::string fixed(double v, int decimals)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
-const char* const kUnknown = "…";
-const char* const kNone = "—";
-const char* const kDnf = "DNF";
-
-std::string average_text(const std::optional<double>& v, int decimals, const char* unit)
-{
-    return v ? fixed(*v, decimals) + " " + unit : kDnf;
 }
 
 }  // namespace
@@ -258,67 +240,4 @@ void SessionRecord::ask_chart(SolveEntry& e)
 void SessionRecord::tell()
 {
     if (changed) changed();
-}
-
-const std::vector<std::string>& SessionRecord::column_titles()
-{
-    static const std::vector<std::string> titles = {"番号", "時間（秒）", "手数", "最短", "効率（％）", "手／秒", "補助"};
-    return titles;
-}
-
-std::vector<std::string> SessionRecord::cells(const SolveEntry& e)
-{
-    const bool known = e.shortest >= 0;
-    // Not known: still being found, or never to be for want of memory.
-    const char* const unknown = e.no_memory ? kNone : kUnknown;
-    return {std::to_string(e.number), fixed(e.seconds(), 2), std::to_string(e.moves),
-            known ? std::to_string(e.shortest) : unknown,
-            known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : unknown,
-            e.timed() ? fixed(e.moves / e.seconds(), 2) : kNone, help_words(e.undo, e.hint, e.auto_run)};
-}
-
-std::vector<std::vector<std::string>> SessionRecord::rows() const
-{
-    std::vector<std::vector<std::string>> out;
-    out.reserve(entries_.size());
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) out.push_back(cells(*it));
-    return out;
-}
-
-std::string SessionRecord::summary_text() const
-{
-    std::vector<double> times, moves;
-    for (const SolveEntry& e : entries_)
-        if (e.clean() && e.timed()) {
-            times.push_back(e.seconds());
-            moves.push_back(e.moves);
-        }
-    std::string s = "最速 ";
-    s += times.empty() ? kNone : fixed(*std::min_element(times.begin(), times.end()), 2) + " 秒";
-    s += "　最少 ";
-    s += moves.empty() ? kNone : fixed(*std::min_element(moves.begin(), moves.end()), 0) + " 手";
-    s += "　平均 ";
-    if (times.empty())
-        s += kNone;
-    else
-        s += fixed(std::accumulate(times.begin(), times.end(), 0.0) / times.size(), 2) + " 秒 / " +
-             fixed(std::accumulate(moves.begin(), moves.end(), 0.0) / moves.size(), 1) + " 手";
-    for (size_t n : {5, 12}) {
-        const auto t = trimmed_average(times, n);
-        s += "\n" + std::to_string(n) + "回平均 " + average_text(t, 2, "秒");
-        if (t) s += " / " + average_text(trimmed_average(moves, n), 1, "手");
-    }
-    return s;
-}
-
-std::string SessionRecord::tab_separated() const
-{
-    auto line = [](const std::vector<std::string>& cells) {
-        std::string s;
-        for (size_t i = 0; i < cells.size(); ++i) s += (i ? "\t" : "") + cells[i];
-        return s + "\n";
-    };
-    std::string s = line(column_titles());
-    for (const auto& r : rows()) s += line(r);
-    return s;
 }

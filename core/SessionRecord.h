@@ -17,7 +17,7 @@ class Game;
 
 // The average of the newest n values as speedsolvers average 5 and 12
 // solves (average_of in core/RecordStats.h: the best and the worst
-// dropped); none ("DNF") when there are fewer than n. values: oldest first.
+// dropped); none ("—") when there are fewer than n. values: oldest first.
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n);
 
 // The help a solve had, as the record shows it: "戻す・ヒント・自動" or some
@@ -90,15 +90,6 @@ public:
     // length or distances were found since.
     std::function<void(SolveEntry&)> on_solved;
     std::function<void(const SolveEntry&)> on_found;
-
-    // Text of the window: the column titles, the cells of a solve's row,
-    // one row per solve (newest first), the lines under the table, and the
-    // table as tab-separated text (titles first, one line each).
-    static const std::vector<std::string>& column_titles();
-    static std::vector<std::string> cells(const SolveEntry& e);
-    std::vector<std::vector<std::string>> rows() const;
-    std::string summary_text() const;
-    std::string tab_separated() const;
 
 private:
     struct Attempt {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/HandPlay.h"
+#include "core/SessionRecord.h"
 #include "solver/ShortestRun.h"
 
 const char* const kHintLeft = "あと最短 %d 手です。";
@@ -98,6 +99,8 @@ void HandAssist::answered(const DistanceAnswer& a)
         show_mode_text();
         return;
     }
+    // Only a hint that is shown and played marks the solve as helped.
+    if (game_.session_record) game_.session_record->note_hint();
     std::snprintf(game_.msg_buf, sizeof game_.msg_buf, kHintLeft, a.distance - 1);
     game_.win.set_memo(game_.msg_buf);
     memo_ours_ = true;

@@ -30,9 +30,21 @@ QStringList RecordModel::cells(int row) const
     const SolveEntry* e = history_.session_entry(*h);
     const bool pending = e && !e->no_memory;
     QStringList out;
-    for (const std::string& cell : history_cells(history_.solves()[*h], *h + 1, pending))
+    const SolveSummary& s = history_.solves()[*h];
+    for (const std::string& cell : history_cells(s, *h + 1, pending, s.undo ? undo_slides(*h) : -1))
         out << QString::fromStdString(cell);
     return out;
+}
+
+int RecordModel::undo_slides(size_t history_row) const
+{
+    auto slides_of = [](const SolveEntry& e) { return e.charted ? static_cast<int>(e.path.size()) : -1; };
+    if (const SolveEntry* e = history_.session_entry(history_row)) return slides_of(*e);
+    const int64_t id = history_.solves()[history_row].id;
+    const auto known = slides_.find(id);
+    if (known != slides_.end()) return known->second;
+    const std::optional<SolveEntry> e = history_.details(history_row);
+    return slides_[id] = e ? slides_of(*e) : -1;
 }
 
 QVariant RecordModel::data(const QModelIndex& index, int role) const

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <unordered_map>
 
 #include "storage/RecordHistory.h"
 
@@ -36,6 +37,11 @@ public:
     void reset();
 
 private:
+    // The slides made in a solve with undo, read once from its path; -1
+    // when not known (its path too long to keep, or the solve gone).
+    int undo_slides(size_t history_row) const;
+
     const RecordHistory& history_;
     int rows_ = 0;
+    mutable std::unordered_map<int64_t, int> slides_;  // by the solve's key
 };

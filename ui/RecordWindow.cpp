@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,11 +27,13 @@
 
 #include "core/Arrangement.h"
 #include "core/BoardClipboard.h"
+#include "core/ChartTicks.h"
 #include "core/HistoryText.h"
 #include "core/RecordCsv.h"
 #include "core/Replay.h"
 #include "ui/RecordModel.h"
 #include "ui/ReplayDriver.h"
+#include "ui/ScreenFit.h"
 
 const char* const kRecordTitle = "記録";
 const char* const kRecordAgain = "もう一度";
@@ -38,6 +43,7 @@ const char* const kRecordReplay = "再生";
 const char* const kRecordDelete = "削除";
 const char* const kRecordDeleteQuestion = "この記録を削除しますか？";
 const char* const kRecordExport = "書き出し…";
+const char* const kRecordAgainQuestion = "遊んでいる途中の配置があります。\nこの記録の配置に替えますか？";
 
 namespace {
 
@@ -64,21 +70,16 @@ const char* const kExportFailed = "ファイルに書き出せませんでした
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// An axis of whole moves from 0 to top, its ticks on whole numbers (1, 2, 5,
-// 10, 20, 50 ... apart) so that no label is rounded off its tick.
-QValueAxis* moves_axis(const char* title, int top)
+// An axis from 0 past max, its ticks and labels on round numbers.
+QValueAxis* round_axis(const char* title, double max)
 {
+    const AxisTicks ticks = round_ticks(max);
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setLabelFormat("%d");
-    axis->setRange(0, top);
-    int step = 1;
-    for (int scale = 1; top / step > 10; scale *= 10)
-        for (int m : {1, 2, 5})
-            if (top / step > 10) step = m * scale;
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
+    axis->setRange(0, ticks.top);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(ticks.top / ticks.step + 1);
     return axis;
 }
 
@@ -129,7 +130,7 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     tabs_->setObjectName("RecordCharts");
     tabs_->addTab(view_, kTabPath);
     tabs_->addTab(times_view_, kTabTimes);
-    tabs_->setMinimumSize(420, 260);
+    tabs_->setMinimumSize(160, 90);
 
     again_ = new QPushButton(kRecordAgain, this);
     again_->setObjectName("BtnAgain");
@@ -149,11 +150,33 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {again_, replay_button_, delete_, copy_, export_}) buttons->addWidget(b);
     buttons->addStretch();
+    // The table, the figures and the charts share the height, each of them
+    // able to shrink and scroll, so that the window fits a small screen at
+    // any scale the game accepts; the buttons stay in view under them.
+    table_->setMinimumSize(120, 60);
+    auto* figures = new QScrollArea(this);
+    figures->setObjectName("RecordFigures");
+    figures->setWidget(summary_);
+    figures->setWidgetResizable(true);
+    figures->setFrameShape(QFrame::NoFrame);
+    figures->setMinimumHeight(30);
+    auto* charts = new QWidget(this);
+    auto* charts_layout = new QVBoxLayout(charts);
+    charts_layout->setContentsMargins(0, 0, 0, 0);
+    charts_layout->addWidget(progress_);
+    charts_layout->addWidget(tabs_);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName("RecordSplit");
+    split->setChildrenCollapsible(false);
+    for (QWidget* part : {static_cast<QWidget*>(table_), static_cast<QWidget*>(figures), charts}) split->addWidget(part);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(2, 3);
+    // The figures' lines in full where there is room; the table and the
+    // charts share the rest one to two.
+    split->setSizes({200, summary_->fontMetrics().lineSpacing() * 6 + 4, 400});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(table_, 2);
-    layout->addWidget(summary_);
-    layout->addWidget(progress_);
-    layout->addWidget(tabs_, 3);
+    layout->addWidget(split, 1);
     layout->addLayout(buttons);
     layout->addWidget(note_);
     resize(640, 700);
@@ -172,7 +195,8 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     connect(export_, &QPushButton::clicked, this, [this] { BtnExportClick(); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { chosen_changed(); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { draw_times(); });
-    history_.session().changed = [w = QPointer<RecordWindow>(this)] {
+    history_.session().changed = [w = QPointer<RecordWindow>(this), before = history_.session().changed] {
+        if (before) before();
         if (w) w->refresh();
     };
     show_figures();
@@ -212,9 +236,11 @@ void RecordWindow::fit_columns(int first, int last)
 
 void RecordWindow::show_now()
 {
-    // The solve chosen stays chosen across the reading, found by its key.
+    // Opened, the newest solve is chosen; raised while open, the solve
+    // chosen stays chosen across the reading, found by its key.
+    const bool opening = !isVisible();
     const std::optional<size_t> row = chosen_row();
-    const int64_t id = row ? history_.solves()[*row].id : 0;
+    const int64_t id = row && !opening ? history_.solves()[*row].id : 0;
     history_.reload();
     model_->reset();
     loaded_.reset();
@@ -224,11 +250,31 @@ void RecordWindow::show_now()
         table_->selectRow(model_->table_row(*again));
     else if (model_->rowCount() > 0)
         table_->selectRow(0);
+    const QModelIndexList chosen_rows = table_->selectionModel()->selectedRows();
+    if (!chosen_rows.isEmpty()) table_->scrollTo(chosen_rows.front());
     show_figures();
     chosen_changed();
+    if (opening && !placed_) {
+        place();
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();
+}
+
+void RecordWindow::place()
+{
+    // As large as it was made, but no larger than the screen's usable area
+    // leaves room for (a usual title bar and borders kept), beside the game.
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize room(area.width() - 8, area.height() - 40);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+    const QPoint wanted = owner ? beside(owner->frameGeometry(), size(), area) : area.topLeft();
+    move_onto_screen(this, wanted);
 }
 
 std::optional<size_t> RecordWindow::chosen_row() const
@@ -261,10 +307,14 @@ const SolveEntry* RecordWindow::chosen_entry()
 
 void RecordWindow::BtnAgainClick()
 {
-    if (const SolveEntry* e = chosen_entry()) {
-        replay_->stop();
-        paste_board(game_, format_arrangement(e->start));
-    }
+    const SolveEntry* e = chosen_entry();
+    if (!e) return;
+    const Board start = e->start;
+    replay_->stop();
+    // A board being played is not thrown away without asking.
+    const bool in_play = game_.mode == MODE_HAND && game_.move_count > 0 && !game_.is_solved();
+    if (in_play && QMessageBox::question(this, kRecordTitle, kRecordAgainQuestion) != QMessageBox::Yes) return;
+    paste_board(game_, format_arrangement(start));
 }
 
 void RecordWindow::BtnReplayClick()
@@ -334,7 +384,10 @@ void RecordWindow::refresh()
         progress_->setValue(record.chart_done());
     }
 
-    const size_t appended = history_.sync();
+    // Rows synced elsewhere (the goal's result) are appended here all the same.
+    history_.sync();
+    const size_t shown = static_cast<size_t>(model_->rowCount());
+    const size_t appended = history_.solves().size() - std::min(history_.solves().size(), shown);
     model_->appended(appended);
     // The chosen solve's row stays in view as new rows push it down.
     const QModelIndexList chosen_rows = table_->selectionModel()->selectedRows();
@@ -419,8 +472,8 @@ void RecordWindow::draw_chart()
     for (int i : data.farther) farther->append(i, data.distance[static_cast<size_t>(i)]);
 
     // One move of room above the highest point keeps its mark inside the plot.
-    QValueAxis* x = moves_axis(kChartAxisX, std::max(1, static_cast<int>(data.distance.size()) - 1));
-    QValueAxis* y = moves_axis(kChartAxisY, top + 1);
+    QValueAxis* x = round_axis(kChartAxisX, std::max(1, static_cast<int>(data.distance.size()) - 1));
+    QValueAxis* y = round_axis(kChartAxisY, top + 1);
     chart_->addAxis(x, Qt::AlignBottom);
     chart_->addAxis(y, Qt::AlignLeft);
     for (QXYSeries* s : std::initializer_list<QXYSeries*>{path, ideal, farther}) {
@@ -482,11 +535,8 @@ void RecordWindow::draw_times()
     average->setColor(QColor(0xD0, 0x20, 0x20));
     average->replace(average_points);
 
-    QValueAxis* x = moves_axis(kTimesAxisX, std::max(1, static_cast<int>(solves.size())));
-    auto* y = new QValueAxis;
-    y->setTitleText(kTimesAxisY);
-    y->setLabelFormat("%.0f");
-    y->setRange(0, std::max(1.0, top * 1.05));
+    QValueAxis* x = round_axis(kTimesAxisX, std::max(1, static_cast<int>(solves.size())));
+    QValueAxis* y = round_axis(kTimesAxisY, top);
     times_->addAxis(x, Qt::AlignBottom);
     times_->addAxis(y, Qt::AlignLeft);
     for (QXYSeries* s : std::initializer_list<QXYSeries*>{single, average}) {

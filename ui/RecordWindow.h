@@ -31,6 +31,7 @@ extern const char* const kRecordReplay;
 extern const char* const kRecordDelete;
 extern const char* const kRecordDeleteQuestion;
 extern const char* const kRecordExport;
+extern const char* const kRecordAgainQuestion;
 
 class RecordWindow : public QWidget {
     Q_OBJECT
@@ -69,6 +70,9 @@ private:
     // The chosen solve whole: this run's entry, or the store's as loaded once.
     const SolveEntry* chosen_entry();
     void refresh();
+    // Sized to fit the screen and moved beside the game, the first time.
+    void place();
+    bool placed_ = false;
     void chosen_changed();
     void draw_chart();
     void draw_times();

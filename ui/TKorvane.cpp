@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "core/BoardClipboard.h"
+#include "core/GoalResult.h"
 #include "core/HandPlay.h"
 #include "core/HandUndo.h"
 #include "core/KeyboardPlay.h"
@@ -30,6 +31,7 @@
 #include "ui/FocusReturn.h"
 #include "ui/Fonts.h"
 #include "ui/FrameTimer.h"
+#include "ui/HowToPlay.h"
 #include "ui/PictureIcon.h"
 #include "ui/RecordWindow.h"
 #include "ui/ReplayDriver.h"
@@ -93,6 +95,12 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     init_korvane_resources();
     ui->setupUi(this);
     game.session_record = &record;
+    record.changed = [this] { show_goal_result(); };
+    // A new board puts back the memo the result took the place of.
+    game.add_listener([this](BoardChange c) {
+        if (c == BoardChange::Arranged && !goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_)
+            ui->Memo->setPlainText(before_goal_text_);
+    });
     setFont(fonts::font(fonts::kPGothic, 12));
 
     // Client area: 268 pixels of board and memo, then the 22-pixel status bar.
@@ -198,6 +206,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("MdemoInf", &TKorvane::MdemoInfClick);
     wire_menu("Mabout", &TKorvane::MaboutClick);
     wire_menu("Mdist", &TKorvane::MdistClick);
+    wire_menu("Mhowto", &TKorvane::MhowtoClick);
     wire_menu("Mundo", &TKorvane::MundoClick);
     wire_menu("Mhint", &TKorvane::MhintClick);
     wire_menu("MliveDistance", &TKorvane::MliveDistanceClick);
@@ -463,10 +472,7 @@ void TKorvane::MexitClick() { close(); }
 
 void TKorvane::MundoClick() { hand_undo(game); }
 
-void TKorvane::MhintClick()
-{
-    if (assist.hint() == HintOutcome::Asked) record.note_hint();
-}
+void TKorvane::MhintClick() { assist.hint(); }
 
 void TKorvane::MliveDistanceClick() { assist.set_live(!assist.live()); options_changed(); }
 
@@ -494,6 +500,27 @@ void TKorvane::keep_record(std::unique_ptr<RecordStore> store)
     store_ = std::move(store);
     history.on_problem = [this] { tell_store_problem(); };
     history.set_store(store_.get());
+}
+
+void TKorvane::show_goal_result()
+{
+    if (record.entries().empty()) return;
+    const SolveEntry& newest = record.entries().back();
+    const QString memo = ui->Memo->toPlainText();
+    if (newest.number != goal_number_) {
+        // A new solve: the bests it beat, over the whole history.
+        goal_number_ = newest.number;
+        history.sync();
+        const std::optional<size_t> row = history.row_of(summary_of(newest).id);
+        goal_bests_ = row ? new_bests(history.solves(), *row) : std::vector<std::string>{};
+        if (memo != goal_text_) before_goal_text_ = memo;
+    } else if (memo != goal_text_) {
+        return;  // the memo has moved on: a later finding is not told
+    }
+    const SolveEntry* e = record.find(goal_number_);
+    if (!e) return;
+    goal_text_ = q(goal_result_text(summary_of(*e), !e->no_memory, goal_bests_));
+    if (goal_text_ != memo) ui->Memo->setPlainText(goal_text_);
 }
 
 void TKorvane::tell_store_problem()
@@ -569,6 +596,8 @@ void TKorvane::MdistClick()
     notes->setAttribute(Qt::WA_DeleteOnClose);  // its close box destroys it too, as OK does
     notes->show_now();
 }
+
+void TKorvane::MhowtoClick() { (new HowToPlay(this))->show_now(); }
 
 void TKorvane::SB1Click(QObject* sender)
 {
@@ -712,6 +741,9 @@ int TKorvane::message_box(const std::string& text, const std::string& caption, u
         QMessageBox box(flags & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
                         q(caption), q(text), yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                         this);
+        // The goal box leaves the board and its result in the memo in view.
+        const bool goal = text == kGoalText;
+        if (goal) place_beside(&box, this);
         const int pressed = box.exec();
         if (yes_no) answer = pressed == QMessageBox::Yes ? IDYES : IDNO;
     });

@@ -127,6 +127,7 @@ public:
     void MdemoInfClick();
     void MaboutClick();
     void MdistClick();
+    void MhowtoClick();
     void Timer1Timer();
 
     Game game;
@@ -186,5 +187,11 @@ private:
     RecordWindow* record_window_ = nullptr;  // made when first asked for
     std::unique_ptr<RecordStore> store_;     // none: the record is not kept
     void tell_store_problem();
+    // The memo after a hand solve: its result, filled in as its shortest
+    // length is found while the memo still shows it.
+    void show_goal_result();
+    int goal_number_ = 0;                 // the newest solve told of
+    std::vector<std::string> goal_bests_;  // the bests it beat
+    QString goal_text_, before_goal_text_;
     std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
 };

@@ -8,6 +8,8 @@
 #include "core/BoardClipboard.h"
 #include "core/HandPlay.h"
 #include "core/HandUndo.h"
+#include "core/HistoryText.h"
+#include "core/RecordStats.h"
 #include "core/SessionRecord.h"
 #include "support/GameFixture.h"
 
@@ -69,6 +71,35 @@ struct Record : GameFixture {
         slide_at(13, from);
         slide_at(14, from + 500000);
         slide_at(15, from + 1000000);
+    }
+    // The record window's cells of this run's solves, newest first, the
+    // date left out; a shortest not known is pending unless it never will be.
+    std::vector<std::vector<std::string>> rows() const
+    {
+        std::vector<std::vector<std::string>> out;
+        for (auto e = record.entries().rbegin(); e != record.entries().rend(); ++e) {
+            auto cells = history_cells(summary_of(*e), static_cast<size_t>(e->number), !e->no_memory);
+            cells.erase(cells.begin() + 1);
+            out.push_back(cells);
+        }
+        return out;
+    }
+    RecordStats stats() const
+    {
+        std::vector<SolveSummary> solves;
+        for (const SolveEntry& e : record.entries()) solves.push_back(summary_of(e));
+        return record_stats(solves);
+    }
+    // The lines the record window shows of this run.
+    std::vector<std::string> this_run_lines() const
+    {
+        const std::string text = history_summary_text(stats(), stats());
+        std::vector<std::string> lines;
+        size_t from = 0;
+        for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+            lines.push_back(text.substr(from, end - from));
+        lines.push_back(text.substr(from));
+        return std::vector<std::string>(lines.begin() + 3, lines.end());
     }
     // Answers the newest batch from a table of distances.
     void answer_batch(const std::map<Board, int>& d)
@@ -177,7 +208,7 @@ TEST_F(Record, UndoHintAndATakenOverBoardMarkTheSolveAndANewDealStartsAfresh)
     EXPECT_EQ(all[3].start, kThree);
     EXPECT_EQ(all[3].micros, 1000000);
 
-    const auto rows = record.rows();
+    const auto rows = this->rows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0][0], "4") << "newest first";
     EXPECT_EQ(rows[0][6], "");
@@ -246,7 +277,7 @@ TEST_F(Record, ChartAsksEachPositionOnceNewestFirstWithoutTheGoalAndMarksTheSlid
     EXPECT_EQ(c.ideal_start, 3);
     EXPECT_EQ(c.farther, std::vector<int>{1});
     // Efficiency: shortest 3 over 5 moves.
-    EXPECT_EQ(record.rows().back()[4], "60.0");
+    EXPECT_EQ(rows().back()[4], "60.0");
 
     ASSERT_EQ(batches.size(), 2u) << "the next chart starts";
     EXPECT_EQ(record.charting(), 2);
@@ -300,12 +331,12 @@ TEST_F(Record, DistancesWithoutMemoryShowTheShortestAsNeverToComeUntilAChartFind
     ASSERT_EQ(batches.size(), 1u);
     batch_done[0]({SessionRecord::kNoMemory});
     EXPECT_TRUE(record.entries().back().no_memory);
-    EXPECT_EQ(record.rows()[0][3], "—");
-    EXPECT_EQ(record.rows()[0][4], "—");
+    EXPECT_EQ(rows()[0][3], "—");
+    EXPECT_EQ(rows()[0][4], "—");
     ASSERT_EQ(batches.size(), 2u);
     answer_batch({{kOne, 1}, {kTwo, 2}, {kThree, 3}});
     EXPECT_FALSE(record.entries().back().no_memory);
-    EXPECT_EQ(record.rows()[0][3], "3");
+    EXPECT_EQ(rows()[0][3], "3");
 
     // A chart whose boards fail so: no distances to draw, the row says so.
     deal(kThree);
@@ -316,7 +347,7 @@ TEST_F(Record, DistancesWithoutMemoryShowTheShortestAsNeverToComeUntilAChartFind
     EXPECT_TRUE(e.no_memory);
     EXPECT_EQ(e.shortest, -1);
     EXPECT_EQ(e.distances, (std::vector<int>{-1, -1, 1, 0})) << "no -2 in the chart's data";
-    EXPECT_EQ(record.rows()[0][3], "—");
+    EXPECT_EQ(rows()[0][3], "—");
 }
 
 TEST(TrimmedAverage, DropsTheBestAndTheWorstOfTheNewestNAndIsDnfWhenThereAreTooFew)
@@ -351,7 +382,8 @@ TEST(TrimmedAverage, DropsTheBestAndTheWorstOfTheNewestNAndIsDnfWhenThereAreTooF
 
 TEST_F(Record, RowsAndSummaryCountOnlyCleanSolvesInTheBestAndTheAverages)
 {
-    EXPECT_EQ(record.summary_text(), "最速 —　最少 —　平均 —\n5回平均 DNF\n12回平均 DNF");
+    EXPECT_EQ(this_run_lines(), (std::vector<std::string>{"今回 0 回　最速 —　3回平均 —", "　5回平均 —　12回平均 —",
+                                                           "　50回平均 —　100回平均 —"}));
     // Five clean solves of kThree, taking 1.0 to 5.0 s (3 moves each), and
     // one quicker one with an undo that must not count.
     for (int s : {3, 1, 5, 2, 4}) {
@@ -365,18 +397,18 @@ TEST_F(Record, RowsAndSummaryCountOnlyCleanSolvesInTheBestAndTheAverages)
     hand_undo(game);
     solve_three(0);
 
-    EXPECT_EQ(record.summary_text(),
-              "最速 1.00 秒　最少 3 手　平均 3.00 秒 / 3.0 手\n"
-              "5回平均 3.00 秒 / 3.0 手\n"
-              "12回平均 DNF");
-    const auto rows = record.rows();
+    EXPECT_EQ(stats().solves, 6u);
+    EXPECT_EQ(stats().counted, 5u);
+    EXPECT_EQ(this_run_lines(), (std::vector<std::string>{"今回 6 回　最速 1.00 秒　3回平均 2.67 秒",
+                                                           "　5回平均 3.00 秒　12回平均 —",
+                                                           "　50回平均 —　100回平均 —"}));
+    const auto rows = this->rows();
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"6", "1.00", "3", "…", "…", "3.00", "戻す"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"5", "4.00", "3", "…", "…", "0.75", ""}));
-    const std::string tsv = record.tab_separated();
-    EXPECT_EQ(tsv.substr(0, tsv.find('\n')), "番号\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助");
-    EXPECT_NE(tsv.find("\n5\t4.00\t3\t…\t…\t0.75\t\n"), std::string::npos);
-    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 7);
+    std::vector<std::string> titles = history_column_titles();
+    titles.erase(titles.begin() + 1);
+    EXPECT_EQ(titles, (std::vector<std::string>{"番号", "時間（秒）", "手数", "最短", "効率（％）", "手／秒", "補助"}));
 }
 
 TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)
@@ -389,13 +421,14 @@ TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)
         const char* time;
         const char* rate;
         const char* best;  // how the summary starts after it
+        size_t counted;    // the solves in the bests and the averages
     } cases[] = {
-        {1, 0, "0.00", "—", "最速 —　最少 —　平均 —"},
-        {3, 1, "0.00", "—", "最速 —　最少 —　平均 —"},
-        {3, 9999, "0.01", "—", "最速 —　最少 —　平均 —"},
-        {3, 10000, "0.01", "300.00", "最速 0.01 秒　最少 3 手　平均 0.01 秒 / 3.0 手"},
-        {3, 1990000, "1.99", "1.51", "最速 0.01 秒　最少 3 手　平均 1.00 秒 / 3.0 手"},
-        {1, 0, "0.00", "—", "最速 0.01 秒　最少 3 手　平均 1.00 秒 / 3.0 手"},
+        {1, 0, "0.00", "—", "今回 1 回　最速 —", 0},
+        {3, 1, "0.00", "—", "今回 2 回　最速 —", 0},
+        {3, 9999, "0.01", "—", "今回 3 回　最速 —", 0},
+        {3, 10000, "0.01", "300.00", "今回 4 回　最速 0.01 秒", 1},
+        {3, 1990000, "1.99", "1.51", "今回 5 回　最速 0.01 秒", 2},
+        {1, 0, "0.00", "—", "今回 6 回　最速 0.01 秒", 2},
     };
     size_t solves = 0;
     for (const auto& c : cases) {
@@ -410,12 +443,13 @@ TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)
             slide_at(15, 7000000 + c.micros);
         }
         ASSERT_EQ(record.entries().size(), ++solves);
-        const auto row = record.rows().front();
+        const auto row = rows().front();
         EXPECT_EQ(row[1], c.time);
         EXPECT_EQ(row[2], std::to_string(c.slides)) << "the moves are counted all the same";
         EXPECT_EQ(row[5], c.rate);
-        const std::string summary = record.summary_text();
-        EXPECT_EQ(summary.substr(0, summary.find('\n')), c.best);
+        const std::string first = this_run_lines().front();
+        EXPECT_EQ(first.substr(0, first.find("　3回")), c.best);
+        EXPECT_EQ(stats().counted, c.counted);
     }
 }
 

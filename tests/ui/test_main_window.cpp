@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
 #include "support/Patience.h"
+#include "ui/HowToPlay.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
 
@@ -491,6 +493,37 @@ private slots:
             process_deferred_deletes();
         }
         QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), kPatienceMs);
+    }
+
+    void howToPlayPageTellsTheKeysMouseRecordAndOptions()
+    {
+        QStringList help;
+        for (QAction* a : w->findChild<QMenu*>("Mhelp")->actions()) help << a->objectName();
+        QCOMPARE(help, (QStringList{"Mabout", "Mdist", "", "Mdoc", "Mhowto"}));
+        QCOMPARE(act("Mhowto")->text(), QString("遊び方(&K)..."));
+
+        act("Mhowto")->trigger();
+        QPointer<HowToPlay> page = w->findChild<HowToPlay*>();
+        QVERIFY(page && page->isVisible());
+        QVERIFY(!page->isModal());
+        QVERIFY(page->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(page->windowTitle(), QString("遊び方"));
+        const QString text = page->findChild<QPlainTextEdit*>("HowToPlayText")->toPlainText();
+        for (const char* words : {"矢印キー", "Ctrl+Z", "Ctrl+H", "Escape", "Ctrl+C", "Ctrl+V", "Ctrl+N", "Ctrl+R",
+                                  "Ctrl+X", "列ごと動かす", "マウスを重ねて動かす", "最短手数を表示", "records.sqlite",
+                                  "--no-save", "初期配置設定", "解法"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // The game plays on beside it; closed, it is gone.
+        QVERIFY(w->isEnabled());
+        page->close();
+        process_deferred_deletes();
+        QVERIFY(!page);
+        // The notes are the original's still.
+        act("Mdist")->trigger();
+        auto* notes = w->findChild<TForm2*>();
+        QVERIFY(notes);
+        QCOMPARE(notes->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n').size(), 54);
+        notes->close();
     }
 
     void usageNotesWindow()

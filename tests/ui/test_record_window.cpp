@@ -16,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScreen>
 #include <QtTest>
+#include <functional>
 
 #include "core/Arrangement.h"
 #include "core/HandPlay.h"
@@ -123,6 +125,17 @@ class RecordWindowTest : public QObject, FormFixture<FakePlatform> {
         click_cell(15, from + 1000000);
         QVERIFY(w->game.is_solved());
     }
+    // kThree dealt and solved with `step` between slides; with a detour
+    // (one slide the wrong way and back) first: five moves.
+    void solve_in(uint64_t step, bool detour = false)
+    {
+        w->game.set_arrangement(kThree);
+        uint64_t t = sys->micros + 1000000;
+        for (int cell : detour ? std::vector<int>{8, 9, 13, 14, 15} : std::vector<int>{13, 14, 15}) {
+            click_cell(cell, t);
+            t += step;
+        }
+    }
     RecordWindow* record_window() { return w->findChild<RecordWindow*>("RecordWindow"); }
     QStringList row(int r)
     {
@@ -225,15 +238,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->record.entries().back().distances.size() == 6, kPatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(undated(row(1)), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}),
                                   kPatienceMs);
-        QCOMPARE(undated(row(0)), (QStringList{"2", "1.00", "3", "3", "100.0", "3.00", "戻す"}));
+        // With undo: the moves counted, then the slides made (one out, one back).
+        QCOMPARE(undated(row(0)), (QStringList{"2", "1.00", "3（5）", "3", "100.0", "3.00", "戻す"}));
         QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QString("日時"));
         QVERIFY(!rw->findChild<QProgressBar*>("RecordProgress")->isVisible());
         // Two solves, one of them clean; nothing kept between runs.
         const QStringList summary = rw->findChild<QLabel*>("RecordSummary")->text().split('\n');
         QCOMPARE(summary.size(), 6);
         QVERIFY(summary[0].startsWith("通算 2 回　最速 1.00 秒（"));
-        QVERIFY(summary[0].endsWith("）　3回平均 DNF"));
-        QCOMPARE(summary[3], QString("今回 2 回　最速 1.00 秒　3回平均 DNF"));
+        QVERIFY(summary[0].endsWith("）　3回平均 —"));
+        QCOMPARE(summary[3], QString("今回 2 回　最速 1.00 秒　3回平均 —"));
 
         // The chart of solve 2: out to kFour and back, then the shortest way.
         QTRY_COMPARE_WITH_TIMEOUT(rw->chart()->series().size(), 3, kPatienceMs);
@@ -249,6 +263,114 @@ private slots:
         QCOMPARE(first.size(), 3);
         QCOMPARE(points(first[0]), (QList<QPointF>{{0, 3}, {1, 2}, {2, 1}, {3, 0}}));
         QVERIFY(points(first[2]).isEmpty());
+    }
+
+    void theGoalMemoTellsTheResultAndTheBestsItBeat()
+    {
+        act("Mnew")->trigger();
+        const QString dealt = memo();  // the memo of a new board
+        {
+            BoxAnswerer no(QMessageBox::No);
+            // Each memo as the goal leaves it, its shortest filled in once found;
+            // answering No leaves it there.
+            const struct {
+                uint64_t step;
+                bool detour;
+                const char* memo;
+            } solves[] = {
+                {500000, false, "1.00 秒　3 手\n最短 3 手　効率 100.0％"},
+                {250000, false, "0.50 秒　3 手\n最短 3 手　効率 100.0％\n自己ベスト（単発）"},
+                {500000, true, "2.00 秒　5 手\n最短 3 手　効率 60.0％"},
+                {1000000, false, "2.00 秒　3 手\n最短 3 手　効率 100.0％"},
+                {1000000, false, "2.00 秒　3 手\n最短 3 手　効率 100.0％"},
+                // Five solves: 1, 0.5, 2, 2, 2 s, their average of 5 1.67 s.
+                {200000, false, "0.40 秒　3 手\n最短 3 手　効率 100.0％\n自己ベスト（単発・5回平均）"},
+            };
+            for (const auto& s : solves) {
+                solve_in(s.step, s.detour);
+                QVERIFY(w->game.is_solved());
+                QVERIFY(memo().startsWith(QString(s.memo).section('\n', 0, 0) + "\n最短 "));
+                QTRY_COMPARE_WITH_TIMEOUT(memo(), QString(s.memo), kPatienceMs);
+            }
+            QCOMPARE(no.texts.size(), 6);
+        }
+        // Yes deals a new board, its memo as any new board's.
+        BoxAnswerer yes(QMessageBox::Yes);
+        solve_in(500000);
+        QCOMPARE(yes.texts.size(), 1);
+        QCOMPARE(w->game.move_count, 0);
+        QVERIFY(w->game.scrambled);
+        QCOMPARE(memo(), dealt);
+    }
+
+    void theGoalBoxOpensBesideTheWindowWithYesForEnter()
+    {
+        QRect box_frame;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return QTimer::singleShot(5, answer);
+            box_frame = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, answer);
+        solve_in(500000);
+        QVERIFY(!box_frame.isEmpty());
+        QVERIFY2(!box_frame.intersects(w->frameGeometry()), "the box covers the board");
+        QVERIFY(w->screen()->availableGeometry().contains(box_frame));
+        QCOMPARE(w->game.move_count, 0);  // Enter, Yes, dealt a new board
+        QVERIFY(w->game.scrambled);
+    }
+
+    void reopenedTheWindowChoosesTheNewestSolveInView()
+    {
+        StoredGame g;
+        for (int day = 0; day < 60; ++day) g.keep(stored_three(10 + day, day));
+        g.open();
+        RecordWindow rw(g.history, g.game, nullptr);
+        rw.show_now();
+        QVERIFY(QTest::qWaitForWindowExposed(&rw));
+        QTableView* t = rw.table();
+        QCOMPARE(rw.chosen(), 60);
+        t->selectRow(59);
+        t->scrollToBottom();
+        QCOMPARE(rw.chosen(), 1);
+        rw.close();
+
+        g.solve_three();
+        rw.show_now();
+        QCOMPARE(rw.chosen(), 61);
+        QVERIFY(t->viewport()->rect().intersects(t->visualRect(t->model()->index(0, 0))));
+        // Raised while open, the choice stays.
+        t->selectRow(3);
+        rw.show_now();
+        QCOMPARE(rw.chosen(), 58);
+    }
+
+    void againAsksBeforeReplacingABoardInPlay()
+    {
+        {
+            BoxAnswerer no(QMessageBox::No);
+            solve_three(3000000, false);
+        }
+        act("Mrecord")->trigger();
+        RecordWindow* rw = record_window();
+        QVERIFY(rw && rw->isVisible());
+        w->game.set_arrangement(kTwo);
+        click_cell(9, 20000000);  // a slide away: a board in play
+        const Board in_play = w->game.board;
+        QString asked;
+        answer_box(QMessageBox::No, &asked);
+        rw->findChild<QPushButton*>("BtnAgain")->click();
+        QCOMPARE(asked, QString(kRecordAgainQuestion));
+        QCOMPARE(w->game.board, in_play);
+        QCOMPARE(w->game.move_count, 1);
+
+        asked.clear();
+        answer_box(QMessageBox::Yes, &asked);
+        rw->findChild<QPushButton*>("BtnAgain")->click();
+        QCOMPARE(asked, QString(kRecordAgainQuestion));
+        QCOMPARE(w->game.board, kThree);
+        QCOMPARE(w->game.move_count, 0);
     }
 
     void againPutsTheChosenStartBackAndCopyPutsTheTableOnTheClipboard()
@@ -404,8 +526,8 @@ private slots:
         const QStringList summary = rw.findChild<QLabel*>("RecordSummary")->text().split('\n');
         QCOMPARE(summary, (QStringList{"通算 14 回　最速 10.00 秒（2026-12-01）　3回平均 11.00 秒（2026-12-03）",
                                        "　5回平均 12.33 秒（2026-12-06）　12回平均 16.30 秒（2026-12-13）",
-                                       "　50回平均 DNF　100回平均 DNF", "今回 0 回　最速 —　3回平均 DNF",
-                                       "　5回平均 DNF　12回平均 DNF", "　50回平均 DNF　100回平均 DNF"}));
+                                       "　50回平均 —　100回平均 —", "今回 0 回　最速 —　3回平均 —",
+                                       "　5回平均 —　12回平均 —", "　50回平均 —　100回平均 —"}));
         // Kept between runs: no word of the record being lost.
         QVERIFY(rw.findChild<QLabel*>("RecordNote")->isHidden());
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/BoardClipboard.h"
 #include "solver/PatternDatabase.h"
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
@@ -69,6 +70,27 @@ private slots:
         QCOMPARE(w->game.move_count, 1);
     }
 
+    void onlyAHintThatWasPlayedMarksTheSolve()
+    {
+        const char* const one_away = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15";
+        BoxAnswerer boxes(QMessageBox::No);  // the goal boxes
+        // Asked and forgotten at once (Escape): no tile moved, no distance shown.
+        QVERIFY(paste_board(w->game, one_away));
+        act("Mhint")->trigger();
+        act("KeyEscape")->trigger();
+        QTest::qWait(100);
+        QCOMPARE(w->game.move_count, 0);
+        QTest::mouseClick(button("SB15"), Qt::LeftButton);
+        QCOMPARE(w->record.entries().size(), size_t(1));
+        QVERIFY(!w->record.entries().back().hint);
+
+        // Answered: the hint's slide solves the board, and the solve is marked.
+        QVERIFY(paste_board(w->game, one_away));
+        act("Mhint")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(w->record.entries().size(), size_t(2), kPatienceMs);
+        QVERIFY(w->record.entries().back().hint);
+    }
+
     void liveDistanceIsAnOptionOffByDefault()
     {
         QAction* live = act("MliveDistance");
@@ -84,7 +106,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("最短まであと 1 手"), kPatienceMs);
         BoxAnswerer boxes(QMessageBox::No);  // the goal box
         QTest::mouseClick(button("SB15"), Qt::LeftButton);
-        QCOMPARE(memo(), QString("最短まであと 0 手（一手近づきました）"));
+        // At the goal the solve's result takes the memo's place.
+        QVERIFY(memo().endsWith("1 手\n最短 1 手　効率 100.0％"));
     }
 
     void autoWithTheShortestSolverCountsTheSolutionsSlides()

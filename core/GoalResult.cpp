@@ -1,0 +1,53 @@
+#include "core/GoalResult.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "core/RecordStats.h"
+
+namespace {
+
+std::string fixed(double v, int decimals)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> new_bests(const std::vector<SolveSummary>& solves, size_t row)
+{
+    if (row >= solves.size()) return {};
+    const std::vector<SolveSummary> upto(solves.begin(), solves.begin() + static_cast<std::ptrdiff_t>(row) + 1);
+    const std::vector<SolveSummary> before(upto.begin(), upto.end() - 1);
+    const RecordStats now = record_stats(upto), then = record_stats(before);
+    std::vector<std::string> bests;
+    const struct {
+        std::optional<BestFigure> RecordStats::*figure;
+        const char* name;
+    } kinds[] = {{&RecordStats::best_single, "単発"}, {&RecordStats::best_ao5, "5回平均"}, {&RecordStats::best_ao12, "12回平均"}};
+    for (const auto& k : kinds) {
+        const std::optional<BestFigure>& f = now.*k.figure;
+        const std::optional<BestFigure>& old = then.*k.figure;
+        if (f && old && f->last == row && f->seconds < old->seconds) bests.push_back(k.name);
+    }
+    return bests;
+}
+
+std::string goal_result_text(const SolveSummary& s, bool pending, const std::vector<std::string>& bests)
+{
+    std::string text = fixed(s.seconds(), 2) + " 秒　" + std::to_string(s.moves) + " 手";
+    if (s.shortest >= 0) {
+        text += "\n最短 " + std::to_string(s.shortest) + " 手";
+        if (s.moves > 0) text += "　効率 " + fixed(100.0 * s.shortest / s.moves, 1) + "％";
+    } else {
+        text += std::string("\n最短 ") + (pending ? "…" : "—");
+    }
+    if (!bests.empty()) {
+        std::string names;
+        for (const std::string& b : bests) names += (names.empty() ? "" : "・") + b;
+        text += "\n自己ベスト（" + names + "）";
+    }
+    return text;
+}

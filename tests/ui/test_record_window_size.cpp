@@ -1,0 +1,90 @@
+// The record window on a small screen at a scale: the test program takes
+// --scale F and --screen WxH (the screen's pixels) first, makes the
+// offscreen platform's one screen that size, and checks that the window can
+// be made small enough for the screen and opens fully on it.
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "support/FakePlatform.h"
+#include "ui/RecordWindow.h"
+#include "ui/ScaleOption.h"
+#include "ui/TKorvane.h"
+
+class RecordWindowSizeTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> sys;
+    std::unique_ptr<TKorvane> w;
+
+private slots:
+    void init()
+    {
+        sys = std::make_unique<FakePlatform>();
+        w = std::make_unique<TKorvane>(*sys);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the splash
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void fitsTheScreenAndOpensOnIt()
+    {
+        const QRect area = w->screen()->availableGeometry();
+        // Room for a usual title bar and borders, as the game keeps for its own window.
+        const QSize room(area.width() - 8, area.height() - 40);
+        w->findChild<QAction*>("Mrecord")->trigger();
+        auto* rw = w->findChild<RecordWindow*>("RecordWindow");
+        QVERIFY(rw);
+        QVERIFY(QTest::qWaitForWindowExposed(rw));
+        const QSize least = rw->minimumSizeHint().expandedTo(rw->minimumSize());
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+                 qPrintable(QString("least %1x%2 on %3x%4").arg(least.width()).arg(least.height()).arg(area.width())
+                                .arg(area.height())));
+        const QRect opened = rw->frameGeometry();
+        QVERIFY2(area.contains(opened),
+                 qPrintable(QString("opened at %1,%2 %3x%4 on %5x%6")
+                                .arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())
+                                .arg(area.width()).arg(area.height())));
+        // Its client area leaves the room kept for a title bar and borders.
+        QVERIFY(rw->width() <= room.width() && rw->height() <= room.height());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    double scale = 0;
+    int width = 0, height = 0;
+    if (argc < 5 || std::strcmp(argv[1], "--scale") != 0 || !parse_scale(argv[2], scale) ||
+        std::strcmp(argv[3], "--screen") != 0 || std::sscanf(argv[4], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "usage: %s --scale F --screen WxH [QtTest options]\n", argv[0]);
+        return 2;
+    }
+    // The game's files, should any be written, in a folder of the test's own.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    // One screen of the given pixels.
+    QFile config(home.filePath("screens.json"));
+    if (!config.open(QIODevice::WriteOnly)) return 2;
+    config.write(QString(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(width)
+                     .arg(height)
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    apply_scale(scale);
+    argv[4] = argv[0];
+    argc -= 4;
+    argv += 4;
+    QApplication app(argc, argv);
+    RecordWindowSizeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_record_window_size.moc"
