@@ -63,6 +63,8 @@ public:
     // Without at_us, the moment of the call.
     void note_slide(int empty_before, uint64_t at_us, bool same_input = false);
     void note_slide(int empty_before);
+    // A hand move taken back, by the input at at_us.
+    void note_undo(int empty_before, uint64_t at_us);
     void note_undo(int empty_before);
     void note_hint();
     // The board is solved: the solve is recorded if the player moved.
