@@ -138,6 +138,12 @@ std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
     return now_us > a.first_us ? static_cast<int64_t>(now_us - a.first_us) : 0;
 }
 
+bool SessionRecord::timing() const
+{
+    const Attempt& a = attempt_;
+    return a.open && a.deal == game_.deal_serial && a.slides > 0 && !a.over;
+}
+
 void SessionRecord::note_hint() { attempt_for(game_.board).hint = true; }
 
 void SessionRecord::note_goal(uint64_t at_us)

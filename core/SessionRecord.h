@@ -75,6 +75,9 @@ public:
     // none when the board on the game has not been moved since it was dealt.
     // Once solved, the solve's own time.
     std::optional<int64_t> solve_micros(uint64_t now_us) const;
+    // A solve's time is running: the board on the game has been moved since
+    // it was dealt and not yet solved.
+    bool timing() const;
 
     // Oldest first.
     const std::deque<SolveEntry>& entries() const { return entries_; }
