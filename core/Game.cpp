@@ -139,18 +139,18 @@ void Game::move(int i, int tgt, int count_step)
     commit_move(i, tgt, count_step);
 }
 
-void Game::move_drawn_later(int i, int tgt, bool alongside)
+void Game::move_drawn_later(int i, int tgt, bool alongside, int count_step)
 {
     if (!alongside) finish_slide();
     if (move_invalid(i, tgt)) return;
     const int s = anim_step;
     if (s == 0 || !frame_pacing || closing) {
-        move(i, tgt);
+        move(i, tgt, count_step);
         return;
     }
     drawing_.push_back(slide_of(i, tgt, s));
     draw_next(drawing_.back());
-    commit_move(i, tgt, 1);
+    commit_move(i, tgt, count_step);
     win.animate([this] { return next_frame(); });
 }
 

@@ -49,8 +49,9 @@ public:
     // drawn afterwards from the window's frame timer (MainWindowOps::animate),
     // so that the event loop runs meanwhile. UI thread, HAND mode. With
     // alongside, the slides of the same input still being drawn go on with
-    // it, frame for frame (a whole row moved by one click).
-    void move_drawn_later(int i, int tgt, bool alongside = false);
+    // it, frame for frame (a whole row moved by one click). count_step as
+    // for move.
+    void move_drawn_later(int i, int tgt, bool alongside = false, int count_step = 1);
     // Puts a tile whose frames are still to come at its end at once, or with
     // play_out draws them now at their pace. Every slide, placement and mode
     // switch does the first before it starts. UI thread.

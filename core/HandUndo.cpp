@@ -7,6 +7,7 @@
 bool hand_undo(Game& game)
 {
     if (game.mode != MODE_HAND || game.replaying || game.hand_history().empty()) return false;
+    const uint64_t at = game.sys.monotonic_us();
     const HandMove m = game.pop_hand_move();
     // The tile that entered m.to goes back to m.from, which is empty now.
     // Anything else means the board changed behind the history's back: the
@@ -17,7 +18,9 @@ bool hand_undo(Game& game)
         game.forget_hand_moves();
         return false;
     }
-    game.move(m.to, tile, -1);
-    if (game.session_record) game.session_record->note_undo(m.from);
+    // Like any other input it acts at once: a slide under way is put at its
+    // end, and this one is drawn later.
+    game.move_drawn_later(m.to, tile, false, -1);
+    if (game.session_record) game.session_record->note_undo(m.from, at);
     return true;
 }

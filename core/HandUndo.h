@@ -6,4 +6,8 @@
 // In HAND mode, slides the tile of the newest hand move back where it came
 // from, with the usual animation, and counts one move less. Never
 // celebrates a goal. Returns false when there was nothing to take back.
+// Acts at once as a click does: a slide still being drawn is put at its end,
+// the board and count change now, and the frames come from the window's
+// frame timer (Game::move_drawn_later); the record takes the moment of the
+// call as the moment of the undo.
 bool hand_undo(Game& game);

@@ -108,7 +108,8 @@ void SessionRecord::note_slide(int empty_before, uint64_t at_us, bool same_input
     slid(empty_before, false, at_us, same_input);
 }
 void SessionRecord::note_slide(int empty_before) { note_slide(empty_before, game_.sys.monotonic_us()); }
-void SessionRecord::note_undo(int empty_before) { slid(empty_before, true, game_.sys.monotonic_us(), false); }
+void SessionRecord::note_undo(int empty_before, uint64_t at_us) { slid(empty_before, true, at_us, false); }
+void SessionRecord::note_undo(int empty_before) { note_undo(empty_before, game_.sys.monotonic_us()); }
 void SessionRecord::note_goal() { note_goal(game_.sys.monotonic_us()); }
 
 std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
@@ -117,6 +118,12 @@ std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
     if (!a.open || a.deal != game_.deal_serial || a.slides == 0) return std::nullopt;
     if (a.over) return a.micros;
     return now_us > a.first_us ? static_cast<int64_t>(now_us - a.first_us) : 0;
+}
+
+bool SessionRecord::timing() const
+{
+    const Attempt& a = attempt_;
+    return a.open && a.deal == game_.deal_serial && a.slides > 0 && !a.over;
 }
 
 void SessionRecord::note_hint() { attempt_for(game_.board).hint = true; }

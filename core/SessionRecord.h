@@ -63,6 +63,8 @@ public:
     // Without at_us, the moment of the call.
     void note_slide(int empty_before, uint64_t at_us, bool same_input = false);
     void note_slide(int empty_before);
+    // A hand move taken back, by the input at at_us.
+    void note_undo(int empty_before, uint64_t at_us);
     void note_undo(int empty_before);
     void note_hint();
     // The board is solved: the solve is recorded if the player moved.
@@ -73,6 +75,9 @@ public:
     // none when the board on the game has not been moved since it was dealt.
     // Once solved, the solve's own time.
     std::optional<int64_t> solve_micros(uint64_t now_us) const;
+    // A solve's time is running: the board on the game has been moved since
+    // it was dealt and not yet solved.
+    bool timing() const;
 
     // Oldest first.
     const std::deque<SolveEntry>& entries() const { return entries_; }

@@ -257,11 +257,15 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     Timer1->start();
 
     solve_clock_timer_ = new QTimer(this);
+    solve_clock_timer_->setObjectName("SolveClockTimer");
     solve_clock_timer_->setInterval(50);
-    connect(solve_clock_timer_, &QTimer::timeout, this, &TKorvane::show_solve_time);
-    solve_clock_timer_->start();
-    game.add_listener([this](BoardChange) {
+    connect(solve_clock_timer_, &QTimer::timeout, this, [this] {
+        show_solve_time();
+        if (!record.timing()) solve_clock_timer_->stop();  // the time shown is the last
+    });
+    game.add_listener([this](BoardChange change) {
         if (game.hover_play) pointer_at_change_ = QCursor::pos();
+        follow_solve_clock(change);
     });
 
     // A failure during start-up is shown, and the window opens all the same.
@@ -652,6 +656,22 @@ void TKorvane::leaveEvent(QEvent* event)
 
 void TKorvane::Timer1Timer() { clock_tick(game); }
 
+void TKorvane::follow_solve_clock(BoardChange change)
+{
+    // The record notes a slide only after the board has told of it: the
+    // timer's next tick sees the solve started, or ended at the goal.
+    if (change == BoardChange::Slide || change == BoardChange::Undo) {
+        if (!solve_clock_timer_->isActive()) solve_clock_timer_->start();
+        return;
+    }
+    // A new board or mode: the time goes, or runs on where the solve does.
+    show_solve_time();
+    if (!record.timing())
+        solve_clock_timer_->stop();
+    else if (!solve_clock_timer_->isActive())
+        solve_clock_timer_->start();
+}
+
 void TKorvane::show_solve_time()
 {
     QString text;
@@ -660,8 +680,7 @@ void TKorvane::show_solve_time()
         // tenths while it runs, else whole seconds.
         const QFontMetrics fm(solve_clock_->font());
         const int room = solve_clock_->width() - fm.horizontalAdvance(panels_[0]->text()) - fm.horizontalAdvance(' ');
-        // A solve that is over has a time that no longer runs.
-        const bool solved = record.solve_micros(game.sys.monotonic_us() + 1000000) == micros;
+        const bool solved = !record.timing();
         for (int decimals = solved ? 2 : 1; decimals >= 0; --decimals) {
             text = QString::number(*micros / 1e6, 'f', decimals);
             if (fm.horizontalAdvance(text) <= room) break;

@@ -174,7 +174,10 @@ private:
     QLabel* panels_[2] = {};
     // The time of the solve under way, at the right end of the moves panel.
     QLabel* solve_clock_ = nullptr;
+    // Runs only while a solve is timed: started by its first slide, it
+    // stops at the goal, on a new board and outside a solve.
     QTimer* solve_clock_timer_ = nullptr;
+    void follow_solve_clock(BoardChange change);
     void show_solve_time();
     // Where the pointer stood when the board last changed: a tile that
     // slides under a pointer standing still there is not entered by it.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/HandPlay.h"
+#include "core/HandUndo.h"
 #include "core/KeyboardPlay.h"
 #include "core/SessionRecord.h"
 #include "support/GameFixture.h"
@@ -201,6 +202,45 @@ TEST_F(SpeedPlay, HoverSolvesOnceAndThePointerOverASolvedBoardCelebratesNothing)
     EXPECT_EQ(win.lines_with_prefix("MessageBox").size(), 1u);
     EXPECT_EQ(sys.sounds, 1);
     EXPECT_EQ(record.entries().size(), 1u);
+}
+
+TEST_F(SpeedPlay, UndoDuringASlideAndInABurstActsAtOnceAndTheRecordTakesEachAtItsInput)
+{
+    win.answers.push_back(IDNO);
+    deal(kThree);  // empty cell 9
+    const uint64_t start = 2000000;
+    const auto at = [&](int ms) { sys.micros = start + ms * 1000; };
+    at(0);
+    hand_click(game, 10);  // cell 13 up to 9
+    at(100);
+    hand_click(game, 14);  // cell 14 left to 13
+    ASSERT_TRUE(game.sliding());
+    at(200);
+    ASSERT_TRUE(hand_undo(game));  // during the slide of 14
+    at(300);
+    ASSERT_TRUE(hand_undo(game));  // and at once the next
+    EXPECT_FALSE(hand_undo(game));
+    EXPECT_EQ(sys.micros, start + 300000) << "an undo waited for a slide";
+    EXPECT_EQ(game.board, kThree);
+    EXPECT_EQ(game.move_count, 0);
+    EXPECT_EQ(win.panel0, "移動 :0");
+    EXPECT_TRUE(game.hand_history().empty());
+    EXPECT_TRUE(at_cell(14, 14)) << "the undone slide is put at its end";
+    // Only the last undo's tile (10, cell 9 back to 13) is still on its way.
+    EXPECT_TRUE(game.sliding());
+    EXPECT_EQ(ticks_to_rest(), 20);
+    EXPECT_TRUE(at_cell(10, 13));
+
+    const int solving[] = {10, 14, 15};
+    for (int k = 0; k < 3; ++k) {
+        at(500 + 100 * k);
+        hand_click(game, solving[k]);
+    }
+    ASSERT_EQ(record.entries().size(), 1u);
+    const SolveEntry& e = record.entries().back();
+    EXPECT_EQ(e.slide_ms, (std::vector<uint32_t>{0, 100, 200, 300, 500, 600, 700}));
+    EXPECT_EQ(e.micros, 700000);
+    EXPECT_TRUE(e.undo);
 }
 
 }  // namespace

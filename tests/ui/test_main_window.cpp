@@ -338,6 +338,35 @@ private slots:
         }
     }
 
+    void solveClockTimerRunsOnlyWhileASolveIsTimed()
+    {
+        QTimer* timer = w->findChild<QTimer*>("SolveClockTimer");
+        QVERIFY(timer);
+        auto* clock = w->findChild<QLabel*>("SolveClock");
+        QVERIFY(!timer->isActive());  // an idle game: no solve yet
+        // Two slides from the goal: 14 and 15 to the left.
+        set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15});
+
+        sys->micros = 1000000;
+        QTest::mouseClick(button("SB14"), Qt::LeftButton);
+        QVERIFY(timer->isActive());
+        sys->micros = 3500000;
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QString("2.5"), kPatienceMs);
+        QVERIFY(timer->isActive());
+
+        BoxAnswerer answer(QMessageBox::No);
+        sys->micros = 4000000;
+        QTest::mouseClick(button("SB15"), Qt::LeftButton);
+        QCOMPARE(answer.texts.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kPatienceMs);
+        QCOMPARE(clock->text(), QString("3.00"));
+
+        // A new board: the time goes, and nothing ticks until it is moved.
+        act("Mnew")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kPatienceMs);
+        QCOMPARE(clock->text(), QString());
+    }
+
     void goalCelebration_data()
     {
         QTest::addColumn<bool>("yes");
