@@ -16,12 +16,8 @@ std::string fixed(double v, int decimals)
 
 }  // namespace
 
-std::vector<std::string> new_bests(const std::vector<SolveSummary>& solves, size_t row)
+std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& now, size_t row)
 {
-    if (row >= solves.size()) return {};
-    const std::vector<SolveSummary> upto(solves.begin(), solves.begin() + static_cast<std::ptrdiff_t>(row) + 1);
-    const std::vector<SolveSummary> before(upto.begin(), upto.end() - 1);
-    const RecordStats now = record_stats(upto), then = record_stats(before);
     std::vector<std::string> bests;
     const struct {
         std::optional<BestFigure> RecordStats::*figure;
@@ -37,17 +33,15 @@ std::vector<std::string> new_bests(const std::vector<SolveSummary>& solves, size
 
 std::string goal_result_text(const SolveSummary& s, bool pending, const std::vector<std::string>& bests)
 {
-    std::string text = fixed(s.seconds(), 2) + " 秒　" + std::to_string(s.moves) + " 手";
-    if (s.shortest >= 0) {
-        text += "\n最短 " + std::to_string(s.shortest) + " 手";
-        if (s.moves > 0) text += "　効率 " + fixed(100.0 * s.shortest / s.moves, 1) + "％";
-    } else {
-        text += std::string("\n最短 ") + (pending ? "…" : "—");
-    }
+    std::string text = fixed(s.seconds(), 2) + " 秒　" + std::to_string(s.moves) + " 手　最短 " +
+                       (s.shortest >= 0 ? std::to_string(s.shortest) : std::string(pending ? "…" : "—"));
+    const std::string efficiency =
+        s.shortest >= 0 && s.moves > 0 ? "効率 " + fixed(100.0 * s.shortest / s.moves, 1) + "％" : "";
     if (!bests.empty()) {
         std::string names;
         for (const std::string& b : bests) names += (names.empty() ? "" : "・") + b;
         text += "\n自己ベスト（" + names + "）";
     }
+    if (!efficiency.empty()) text += "\n" + efficiency;
     return text;
 }

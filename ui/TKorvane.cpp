@@ -514,9 +514,12 @@ void TKorvane::show_goal_result()
     if (newest.number != goal_number_) {
         // A new solve: the bests it beat, over the whole history.
         goal_number_ = newest.number;
+        // The figures before it are those last computed (kept by the
+        // history); those with it are computed once, for the window too.
+        const RecordStats then = history.all_time();
         history.sync();
         const std::optional<size_t> row = history.row_of(summary_of(newest).id);
-        goal_bests_ = row ? new_bests(history.solves(), *row) : std::vector<std::string>{};
+        goal_bests_ = row ? new_bests(then, history.all_time(), *row) : std::vector<std::string>{};
         if (memo != goal_text_) before_goal_text_ = memo;
     } else if (memo != goal_text_) {
         return;  // the memo has moved on: a later finding is not told

@@ -278,18 +278,19 @@ private slots:
                 bool detour;
                 const char* memo;
             } solves[] = {
-                {500000, false, "1.00 秒　3 手\n最短 3 手　効率 100.0％"},
-                {250000, false, "0.50 秒　3 手\n最短 3 手　効率 100.0％\n自己ベスト（単発）"},
-                {500000, true, "2.00 秒　5 手\n最短 3 手　効率 60.0％"},
-                {1000000, false, "2.00 秒　3 手\n最短 3 手　効率 100.0％"},
-                {1000000, false, "2.00 秒　3 手\n最短 3 手　効率 100.0％"},
+                {500000, false, "1.00 秒　3 手　最短 3\n効率 100.0％"},
+                {250000, false, "0.50 秒　3 手　最短 3\n自己ベスト（単発）\n効率 100.0％"},
+                {500000, true, "2.00 秒　5 手　最短 3\n効率 60.0％"},
+                {1000000, false, "2.00 秒　3 手　最短 3\n効率 100.0％"},
+                {1000000, false, "2.00 秒　3 手　最短 3\n効率 100.0％"},
                 // Five solves: 1, 0.5, 2, 2, 2 s, their average of 5 1.67 s.
-                {200000, false, "0.40 秒　3 手\n最短 3 手　効率 100.0％\n自己ベスト（単発・5回平均）"},
+                {200000, false, "0.40 秒　3 手　最短 3\n自己ベスト（単発・5回平均）\n効率 100.0％"},
             };
             for (const auto& s : solves) {
                 solve_in(s.step, s.detour);
                 QVERIFY(w->game.is_solved());
-                QVERIFY(memo().startsWith(QString(s.memo).section('\n', 0, 0) + "\n最短 "));
+                // At once: the time and the moves, the shortest still being found.
+                QVERIFY(memo().startsWith(QString(s.memo).section('\n', 0, 0).section("最短 ", 0, 0) + "最短 "));
                 QTRY_COMPARE_WITH_TIMEOUT(memo(), QString(s.memo), kPatienceMs);
             }
             QCOMPARE(no.texts.size(), 6);

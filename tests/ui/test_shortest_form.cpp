@@ -107,7 +107,7 @@ private slots:
         BoxAnswerer boxes(QMessageBox::No);  // the goal box
         QTest::mouseClick(button("SB15"), Qt::LeftButton);
         // At the goal the solve's result takes the memo's place.
-        QVERIFY(memo().endsWith("1 手\n最短 1 手　効率 100.0％"));
+        QVERIFY(memo().endsWith("1 手　最短 1\n効率 100.0％"));
     }
 
     void autoWithTheShortestSolverCountsTheSolutionsSlides()
