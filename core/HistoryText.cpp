@@ -55,7 +55,7 @@ std::string local_time_text(int64_t utc_ms, bool with_time)
 const std::vector<std::string>& history_column_titles()
 {
     static const std::vector<std::string> titles = {"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "手／秒",
-                                                    "補助"};
+                                                    "補助", "入力", "入力／秒"};
     return titles;
 }
 
@@ -72,7 +72,11 @@ std::vector<std::string> history_cells(const SolveSummary& s, size_t number, boo
             known ? std::to_string(s.shortest) : unknown,
             known && s.moves > 0 ? fixed(100.0 * s.shortest / s.moves, 1) : unknown,
             s.timed() ? fixed(s.moves / s.seconds(), 2) : kNone,
-            help_words(s.undo, s.hint, s.auto_run)};
+            help_words(s.undo, s.hint, s.auto_run),
+            // The inputs (a whole-row move slides several tiles with one):
+            // not counted before they were kept.
+            s.inputs > 0 ? std::to_string(s.inputs) : kNone,
+            s.inputs > 0 && s.timed() ? fixed(s.inputs / s.seconds(), 2) : kNone};
 }
 
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run)

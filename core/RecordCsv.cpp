@@ -45,14 +45,15 @@ std::string csv_field(const std::string& text)
 
 std::string record_csv(const std::vector<SolveSummary>& solves)
 {
-    std::string s = line({"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "補助", "大きさ"});
+    std::string s = line({"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "補助", "大きさ", "入力"});
     for (size_t i = 0; i < solves.size(); ++i) {
         const SolveSummary& e = solves[i];
         const bool known = e.shortest >= 0;
         s += line({std::to_string(i + 1), utc_text(e.finished_ms), fixed(e.seconds(), 2), std::to_string(e.moves),
                    known ? std::to_string(e.shortest) : "",
                    known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : "",
-                   help_words(e.undo, e.hint, e.auto_run), std::to_string(e.size) + "x" + std::to_string(e.size)});
+                   help_words(e.undo, e.hint, e.auto_run), std::to_string(e.size) + "x" + std::to_string(e.size),
+                   e.inputs > 0 ? std::to_string(e.inputs) : ""});
     }
     return s;
 }

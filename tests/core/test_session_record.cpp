@@ -404,11 +404,13 @@ TEST_F(Record, RowsAndSummaryCountOnlyCleanSolvesInTheBestAndTheAverages)
                                                            "　50回平均 —　100回平均 —"}));
     const auto rows = this->rows();
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"6", "1.00", "3", "…", "…", "3.00", "戻す"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"5", "4.00", "3", "…", "…", "0.75", ""}));
+    // The undo solve: a slide, its undo and three slides, five inputs in 1 s.
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"6", "1.00", "3", "…", "…", "3.00", "戻す", "5", "5.00"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"5", "4.00", "3", "…", "…", "0.75", "", "3", "0.75"}));
     std::vector<std::string> titles = history_column_titles();
     titles.erase(titles.begin() + 1);
-    EXPECT_EQ(titles, (std::vector<std::string>{"番号", "時間（秒）", "手数", "最短", "効率（％）", "手／秒", "補助"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"番号", "時間（秒）", "手数", "最短", "効率（％）", "手／秒", "補助",
+                                                "入力", "入力／秒"}));
 }
 
 TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)

@@ -236,10 +236,10 @@ private slots:
         // The distances come from the service in the background (its tables
         // are built first): the shortest and the efficiency fill in.
         QTRY_VERIFY_WITH_TIMEOUT(w->record.entries().back().distances.size() == 6, kPatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(undated(row(1)), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", ""}),
+        QTRY_COMPARE_WITH_TIMEOUT(undated(row(1)), (QStringList{"1", "1.00", "3", "3", "100.0", "3.00", "", "3", "3.00"}),
                                   kPatienceMs);
         // With undo: the moves counted, then the slides made (one out, one back).
-        QCOMPARE(undated(row(0)), (QStringList{"2", "1.00", "3（5）", "3", "100.0", "3.00", "戻す"}));
+        QCOMPARE(undated(row(0)), (QStringList{"2", "1.00", "3（5）", "3", "100.0", "3.00", "戻す", "5", "5.00"}));
         QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QString("日時"));
         QVERIFY(!rw->findChild<QProgressBar*>("RecordProgress")->isVisible());
         // Two solves, one of them clean; nothing kept between runs.
@@ -394,7 +394,7 @@ private slots:
         const QString text = QApplication::clipboard()->text();
         const QStringList lines = text.split('\n');
         QCOMPARE(lines.size(), 3);  // the titles, the solve, the end of the last line
-        QCOMPARE(lines.first(), QString("番号\t日時\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助"));
+        QCOMPARE(lines.first(), QString("番号\t日時\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助\t入力\t入力／秒"));
         QCOMPARE(undated(lines[1].split('\t')).mid(0, 3), (QStringList{"1", "1.00", "3"}));
 
         // Closing only hides it; Ctrl+R shows the same window again.
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&rw));
         QTableView* t = rw.table();
         const int columns = t->model()->columnCount();
-        QCOMPARE(columns, 8);
+        QCOMPARE(columns, 10);
         QList<int> widths;
         for (int c = 0; c < columns; ++c) {
             // Widths that follow every cell are measured again on every change.
@@ -440,7 +440,7 @@ private slots:
         }
         QCOMPARE(t->model()->rowCount(), 1000);
         QCOMPARE(rw.chosen(), 1000);
-        QCOMPARE(undated(row_of(t, 999)), (QStringList{"1", "1.50", "3", "…", "…", "2.00", ""}));
+        QCOMPARE(undated(row_of(t, 999)), (QStringList{"1", "1.50", "3", "…", "…", "2.00", "", "3", "2.00"}));
         // The cells fit their columns.
         auto fits = [&](int r) {
             const QStringList cells = row_of(t, r);
@@ -473,9 +473,12 @@ private slots:
         QCOMPARE(rw.chosen(), kept);
         QCOMPARE(t->selectionModel()->selectedRows().first().row(), lowest + 1);
         QVERIFY(in_view());
-        QCOMPARE(row_of(t, 0).last(), QString("ヒント"));
+        QCOMPARE(row_of(t, 0).at(7), QString("ヒント"));
         QVERIFY(fits(0));
-        for (int c = 0; c < columns - 1; ++c) QCOMPARE(t->columnWidth(c), widths[c]);
+        const int help = 7;
+        for (int c = 0; c < columns; ++c)
+            if (c != help) QCOMPARE(t->columnWidth(c), widths[c]);
+        QVERIFY(t->columnWidth(help) > widths[help]);
 
         // The oldest chosen: it stays chosen as new solves come.
         t->selectRow(1000);
@@ -505,7 +508,7 @@ private slots:
                                  kPatienceMs);
         QCOMPARE(rw->chart()->title(), QString("メモリが足りないため、最短手数を求められませんでした。"));
         QVERIFY(rw->chart()->series().isEmpty());
-        QCOMPARE(undated(row(0)), (QStringList{"1", "1.00", "3", "—", "—", "3.00", ""}));
+        QCOMPARE(undated(row(0)), (QStringList{"1", "1.00", "3", "—", "—", "3.00", "", "3", "3.00"}));
         w->record.set_asker({});
     }
 
@@ -520,8 +523,8 @@ private slots:
         QTableView* t = rw.table();
         QCOMPARE(t->model()->rowCount(), 14);
         QCOMPARE(rw.chosen(), 14);
-        QCOMPARE(row_of(t, 0), (QStringList{"14", "2026-12-14 09:30", "23.00", "3", "3", "100.0", "0.13", ""}));
-        QCOMPARE(row_of(t, 10), (QStringList{"4", "2026-12-04 09:30", "13.00", "3", "3", "100.0", "0.23", "戻す"}));
+        QCOMPARE(row_of(t, 0), (QStringList{"14", "2026-12-14 09:30", "23.00", "3", "3", "100.0", "0.13", "", "—", "—"}));
+        QCOMPARE(row_of(t, 10), (QStringList{"4", "2026-12-04 09:30", "13.00", "3", "3", "100.0", "0.23", "戻す", "—", "—"}));
         QCOMPARE(row_of(t, 13).mid(0, 3), (QStringList{"1", "2026-12-01 09:30", "10.00"}));
         // The bests of the history with their dates; this run has none yet.
         const QStringList summary = rw.findChild<QLabel*>("RecordSummary")->text().split('\n');
