@@ -74,6 +74,16 @@ public:
     }
     bool start(gux::State* s) { return game_.start() && game_.shown(s); }
     gux::Game& game() { return game_; }
+    // Alt+O, D: the live distance on; true once the options say so.
+    bool live_distance_on(gux::State* s)
+    {
+        game_.xdo({"windowfocus", "--sync", game_.window()});
+        game_.xdo({"key", "alt+o"});
+        game_.xdo({"key", "d"});
+        return game_.wait_for(
+            [](const gux::State& st) { return st.f.count("options") && st.f.at("options").find("live1") != std::string::npos; },
+            gux::kPatienceMs, s);
+    }
     // A normal end: SIGTERM, as the desktop's logout sends; true once it ended.
     bool end()
     {
@@ -137,13 +147,7 @@ int main()
         check(s.f.count("records") && s.f.at("records") == "0", "the new run's own record starts empty", s);
 
         // 2. An option from the menu, then SIGTERM.
-        run.game().xdo({"windowfocus", "--sync", run.game().window()});
-        run.game().xdo({"key", "alt+o"});
-        run.game().xdo({"key", "d"});
-        check(run.game().wait_for(
-                  [](const gux::State& st) { return st.f.count("options") && st.f.at("options").find("live1") != std::string::npos; },
-                  gux::kPatienceMs, &s),
-              "Alt+O, D turns the live distance on", s);
+        check(run.live_distance_on(&s), "Alt+O, D turns the live distance on", s);
         check(run.end(), "the game ends on SIGTERM", s);
     }
     std::string records;
@@ -192,13 +196,7 @@ int main()
         mkdir(other.c_str(), 0700);
         Run run(x.display(), other, {"--no-save"});
         check(run.start(&s), "the game shows its window with --no-save", s);
-        run.game().xdo({"windowfocus", "--sync", run.game().window()});
-        run.game().xdo({"key", "alt+o"});
-        run.game().xdo({"key", "d"});
-        check(run.game().wait_for(
-                  [](const gux::State& st) { return st.f.count("options") && st.f.at("options").find("live1") != std::string::npos; },
-                  gux::kPatienceMs, &s),
-              "the option changes with --no-save", s);
+        check(run.live_distance_on(&s), "the option changes with --no-save", s);
         check(run.solve_one(&s), "a hand solve with --no-save", s);
         check(s.f.count("stored") && s.f.at("stored") == "-", "nothing stored with --no-save", s);
         run.end();
