@@ -50,10 +50,11 @@ int RecordModel::undo_slides(size_t history_row) const
 QVariant RecordModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole) return cells(index.row()).value(index.column());
-    // Numbers to the right; the date and the help words to the left.
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() != 1 && index.column() < 7 ? Qt::AlignRight | Qt::AlignVCenter
-                                                                              : Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole) {
+        // Figures to the right; the date and the help words to the left.
+        const bool words = index.column() == 1 || index.column() == 7;
+        return QVariant::fromValue(words ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    }
     return {};
 }
 

@@ -99,6 +99,7 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(false);  // a date and its time on one line
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < model_->columnCount(); ++c) header->resizeSection(c, header->sectionSizeHint(c));
@@ -211,11 +212,14 @@ void RecordWindow::fit_columns(int first, int last)
     // efficiency, filled in later, get room for theirs from the start. Of
     // a long history only the newest rows are measured: the older ones are
     // of the same kinds.
-    static const char* const later[] = {"", "0000-00-00 00:00", "", "", "00", "000.0", "", ""};
+    static const char* const later[] = {"", "0000-00-00 00:00", "", "", "00", "000.0", "", "", "", ""};
     constexpr int kMeasured = 200;
     QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics metrics = table_->fontMetrics();
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
+    // The delegate's text margins, and a digit's width more: some styles
+    // elide a text that fits to the pixel.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1 +
+                       metrics.horizontalAdvance('0');
     const int columns = static_cast<int>(std::size(later));
     std::vector<int> width(columns);
     for (int c = 0; c < columns; ++c)
