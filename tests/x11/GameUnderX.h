@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -181,9 +182,18 @@ struct State {
 
 class Game {
 public:
+    // Each game keeps its record and options in a folder of its own (gone
+    // with it), so that no test's game plays with what another one saved;
+    // set_env gives a test's games a folder to share.
     Game(const std::string& binary, const std::string& display, std::vector<std::string> args = {})
         : binary_(binary), display_(display), args_(std::move(args))
     {
+        char folder[] = "/tmp/korvane-game-XXXXXX";
+        if (mkdtemp(folder)) {
+            folder_ = folder;
+            env_["XDG_DATA_HOME"] = folder_ + "/data";
+            env_["XDG_CONFIG_HOME"] = folder_ + "/config";
+        }
     }
     // The game started next builds its pattern tables as a game without
     // packed ones does (slow enough for a way out to be timed during it).
@@ -197,6 +207,8 @@ public:
             waitpid(pid_, nullptr, 0);
         }
         if (out_ >= 0) close(out_);
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
 
     bool start()
@@ -351,6 +363,7 @@ private:
     std::vector<std::string> args_;
     bool build_tables_ = false;
     std::map<std::string, std::string> env_;
+    std::string folder_;
     pid_t pid_ = -1;
     int out_ = -1;
     bool ended_ = false;

@@ -398,7 +398,15 @@ int main(int argc, char** argv)
         }
         const gux::State s = game.state();
         ++m.checks;
-        if (!s.ok) return fail("no answer");
+        if (!s.ok) {
+            // Ended meanwhile? Then say how.
+            int st = 0;
+            double ms = 0;
+            if (game.wait_end(1000, st, ms))
+                return fail(std::string("no answer: the game ended: ") + (WIFEXITED(st) ? "status " : "signal ") +
+                            std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : WTERMSIG(st)));
+            return fail("no answer");
+        }
         if (s.runs() > 1) return fail("two solver runs: " + s.text);
         if (!display_matches_mode(s)) return fail("mode display does not match the mode: " + s.text);
         if (!solvable_permutation(s.board())) return fail("board is not a solvable permutation: " + s.text);
