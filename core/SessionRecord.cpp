@@ -107,10 +107,7 @@ void SessionRecord::note_slide(int empty_before, uint64_t at_us, bool same_input
 {
     slid(empty_before, false, at_us, same_input);
 }
-void SessionRecord::note_slide(int empty_before) { note_slide(empty_before, game_.sys.monotonic_us()); }
 void SessionRecord::note_undo(int empty_before, uint64_t at_us) { slid(empty_before, true, at_us, false); }
-void SessionRecord::note_undo(int empty_before) { note_undo(empty_before, game_.sys.monotonic_us()); }
-void SessionRecord::note_goal() { note_goal(game_.sys.monotonic_us()); }
 
 std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
 {

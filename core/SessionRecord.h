@@ -60,16 +60,12 @@ public:
     // at_us: the monotonic moment of the input that made it (a solve's time
     // runs between inputs, however long their slides are drawn); the later
     // slides of one input that moved several tiles say so with same_input.
-    // Without at_us, the moment of the call.
     void note_slide(int empty_before, uint64_t at_us, bool same_input = false);
-    void note_slide(int empty_before);
     // A hand move taken back, by the input at at_us.
     void note_undo(int empty_before, uint64_t at_us);
-    void note_undo(int empty_before);
     void note_hint();
     // The board is solved: the solve is recorded if the player moved.
     void note_goal(uint64_t at_us);
-    void note_goal();
 
     // The time of the solve under way: from its first slide to now_us, or
     // none when the board on the game has not been moved since it was dealt.
