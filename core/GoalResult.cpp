@@ -1,20 +1,9 @@
 #include "core/GoalResult.h"
 
-#include <cstdio>
 #include <optional>
 
+#include "core/DecimalText.h"
 #include "core/RecordStats.h"
-
-namespace {
-
-std::string fixed(double v, int decimals)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
-}  // namespace
 
 std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& now, size_t row)
 {
@@ -33,10 +22,10 @@ std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& n
 
 std::string goal_result_text(const SolveSummary& s, bool pending, const std::vector<std::string>& bests)
 {
-    std::string text = fixed(s.seconds(), 2) + " 秒　" + std::to_string(s.moves) + " 手　最短 " +
+    std::string text = decimal_text(s.seconds(), 2) + " 秒　" + std::to_string(s.moves) + " 手　最短 " +
                        (s.shortest >= 0 ? std::to_string(s.shortest) : std::string(pending ? "…" : "—"));
     const std::string efficiency =
-        s.shortest >= 0 && s.moves > 0 ? "効率 " + fixed(100.0 * s.shortest / s.moves, 1) + "％" : "";
+        s.shortest >= 0 && s.moves > 0 ? "効率 " + decimal_text(100.0 * s.shortest / s.moves, 1) + "％" : "";
     if (!bests.empty()) {
         std::string names;
         for (const std::string& b : bests) names += (names.empty() ? "" : "・") + b;

@@ -1,28 +1,21 @@
 #include "core/HistoryText.h"
 
-#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <utility>
 
+#include "core/DecimalText.h"
 #include "core/SessionRecord.h"
 
 namespace {
 
 const char* const kNone = "—";
 
-std::string fixed(double v, int decimals)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
 // A best figure: its seconds, with the date it was reached when asked.
 std::string best_text(const std::optional<BestFigure>& f, bool dated, const char* none)
 {
     if (!f) return none;
-    std::string s = fixed(f->seconds, 2) + " 秒";
+    std::string s = decimal_text(f->seconds, 2) + " 秒";
     if (dated) s += "（" + local_time_text(f->finished_ms, false) + "）";
     return s;
 }
@@ -67,16 +60,16 @@ std::vector<std::string> history_cells(const SolveSummary& s, size_t number, boo
     const char* const unknown = pending ? "…" : kNone;
     return {std::to_string(number),
             local_time_text(s.finished_ms),
-            fixed(s.seconds(), 2),
+            decimal_text(s.seconds(), 2),
             moves,
             known ? std::to_string(s.shortest) : unknown,
-            known && s.moves > 0 ? fixed(100.0 * s.shortest / s.moves, 1) : unknown,
-            s.timed() ? fixed(s.moves / s.seconds(), 2) : kNone,
+            known && s.moves > 0 ? decimal_text(100.0 * s.shortest / s.moves, 1) : unknown,
+            s.timed() ? decimal_text(s.moves / s.seconds(), 2) : kNone,
             help_words(s.undo, s.hint, s.auto_run),
             // The inputs (a whole-row move slides several tiles with one):
             // not counted before they were kept.
             s.inputs > 0 ? std::to_string(s.inputs) : kNone,
-            s.inputs > 0 && s.timed() ? fixed(s.inputs / s.seconds(), 2) : kNone};
+            s.inputs > 0 && s.timed() ? decimal_text(s.inputs / s.seconds(), 2) : kNone};
 }
 
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run)

@@ -1,19 +1,12 @@
 #include "core/RecordCsv.h"
 
-#include <cstdio>
 #include <ctime>
 
+#include "core/DecimalText.h"
 #include "core/SessionRecord.h"
 #include "core/SolveEntry.h"
 
 namespace {
-
-std::string fixed(double v, int decimals)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
 
 // UTC, ISO 8601 to the second: 2026-12-16T14:05:09Z.
 std::string utc_text(int64_t ms)
@@ -49,9 +42,9 @@ std::string record_csv(const std::vector<SolveSummary>& solves)
     for (size_t i = 0; i < solves.size(); ++i) {
         const SolveSummary& e = solves[i];
         const bool known = e.shortest >= 0;
-        s += line({std::to_string(i + 1), utc_text(e.finished_ms), fixed(e.seconds(), 2), std::to_string(e.moves),
+        s += line({std::to_string(i + 1), utc_text(e.finished_ms), decimal_text(e.seconds(), 2), std::to_string(e.moves),
                    known ? std::to_string(e.shortest) : "",
-                   known && e.moves > 0 ? fixed(100.0 * e.shortest / e.moves, 1) : "",
+                   known && e.moves > 0 ? decimal_text(100.0 * e.shortest / e.moves, 1) : "",
                    help_words(e.undo, e.hint, e.auto_run), std::to_string(e.size) + "x" + std::to_string(e.size),
                    e.inputs > 0 ? std::to_string(e.inputs) : ""});
     }

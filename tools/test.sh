@@ -52,6 +52,8 @@ export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE
 
 started=$SECONDS
 stage() { echo "== $* ($((SECONDS - started)) s)"; }
+# What each build takes, in time and processor.
+TIMEFORMAT="   %R s, processor: %U s user, %S s system"
 
 stage "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -63,7 +65,7 @@ if [ "$quick" -eq 1 ]; then
   stage "quick tests passed"
   exit 0
 fi
-cmake --build build -j "$jobs"
+time cmake --build build -j "$jobs"
 
 packed="$root/build/packed/strong-tables.zst"
 logs="$scratch/logs"
@@ -79,10 +81,16 @@ background_tests() {  # NAME ENV... -- CTEST-ARGS...
   while [ "$1" != "--" ]; do env+=("$1"); shift; done
   shift
   (
+    begun=$SECONDS
     env "${env[@]}" ctest "$@" >"$logs/$name" 2>&1 &
     echo $! >"$logs/$name.pid"
     status=0
     wait $! || status=$?
+    # Its time and the processor time of ctest and the tests it waited for
+    # (times, a builtin, in this shell: a forked one would count nothing).
+    times >"$logs/$name.times"
+    read -r user sys < <(tail -1 "$logs/$name.times")
+    echo "$((SECONDS - begun)) s, processor: $user user, $sys system" >"$logs/$name.cpu"
     echo "$status" >"$logs/$name.status"
   ) &
 }
@@ -91,15 +99,20 @@ finish_tests() {  # NAME: waits for it, shows its output, fails with it
   while [ ! -f "$logs/$name.status" ]; do sleep 1; done
   stage "the tests: $name"
   cat "$logs/$name"
+  echo "$name: $(cat "$logs/$name.cpu")"
   [ "$(cat "$logs/$name.status")" = 0 ] || { echo "FAILED: $name"; exit 1; }
 }
 
+# The sanitizer builds compile each library in a few large units: the
+# headers are read once a unit instead of once a file, and nobody edits
+# these builds file by file.
 sanitizer_configure() {  # DIR SANITIZERS
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$2" \
-    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" >/dev/null
+    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" -DCMAKE_UNITY_BUILD=ON >/dev/null
 }
 build_label() {  # DIR LABEL: what the label's tests run
-  cmake --build "$1" -j "$jobs" --target "tests-$2"
+  echo "   building $1: tests-$2"
+  time cmake --build "$1" -j "$jobs" --target "tests-$2"
 }
 
 asan_env=(ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -107,32 +120,30 @@ asan_env=(ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_erro
 tsan="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp"
 
 # Each build's tests start as soon as it is done and run beside the next
-# builds and the other tests; the game's tests under X first, since they
-# keep a human pace for minutes.
-stage "the normal build's tests started; the AddressSanitizer build"
+# builds and the other tests. The game's tests under X first, since they
+# keep a human pace for minutes and leave the processor to the builds.
+stage "the normal build's tests started; the sanitizer builds"
 background_tests normal QT_QPA_PLATFORM=offscreen -- --test-dir build -j "$jobs"
 sanitizer_configure build-asan address,undefined
+sanitizer_configure build-tsan thread
 build_label build-asan x11
 # The game's leaks inside Qt, fontconfig and the X libraries are left out.
 background_tests asan-x11 "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L '^x11$'
-build_label build-asan logic
-background_tests asan-logic "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L logic
-
-stage "the ThreadSanitizer build"
-sanitizer_configure build-tsan thread
 build_label build-tsan x11
 # The whole game: Qt, glib and the X libraries are not built with the
 # sanitizer, so what they do through its interceptors (their own locks and
 # memory) is left out; every access of the game's own code is still seen.
 background_tests tsan-x11 "TSAN_OPTIONS=$tsan:ignore_noninstrumented_modules=1" -- \
   --test-dir build-tsan -j "$jobs" -L '^x11$'
+build_label build-asan logic
+background_tests asan-logic "${asan_env[@]}" -- --test-dir build-asan -j "$jobs" -L logic
 build_label build-tsan threads
 background_tests tsan-threads "TSAN_OPTIONS=$tsan" -- --test-dir build-tsan -j "$jobs" -L threads
 
 stage "every build done"
 finish_tests normal
 finish_tests asan-x11
-finish_tests asan-logic
 finish_tests tsan-x11
+finish_tests asan-logic
 finish_tests tsan-threads
 stage "all tests passed"
