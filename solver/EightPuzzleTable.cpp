@@ -122,9 +122,14 @@ int EightPuzzleTable::next_tile(const SizedBoard& board) const
 
 std::vector<int> EightPuzzleTable::shortest_tiles(const SizedBoard& board) const
 {
+    // Each slide brings the board one nearer: as many slides as the distance.
+    const int d = distance(board);
     std::vector<int> tiles;
+    tiles.reserve(static_cast<size_t>(d));
     SizedBoard b = board;
-    for (int tile = next_tile(b); tile != 0; tile = next_tile(b)) {
+    for (int i = 0; i < d; ++i) {
+        const int tile = next_tile(b);
+        if (tile == 0) break;
         tiles.push_back(tile);
         b.slide_tile(tile);
     }
