@@ -49,10 +49,11 @@ constexpr Neighbours kNeighbours[kCells] = {neighbours_of(0), neighbours_of(1), 
                                             neighbours_of(3), neighbours_of(4), neighbours_of(5),
                                             neighbours_of(6), neighbours_of(7), neighbours_of(8)};
 
-// A position in the search's queue: its cells and its empty cell.
+// A position in the search's queue: its cells, its empty cell and its distance.
 struct Position {
     uint8_t cells[kCells];
     uint8_t empty;
+    uint8_t distance;
 };
 
 }  // namespace
@@ -73,18 +74,20 @@ EightPuzzleTable::EightPuzzleTable() : distance_(kOrders, kUnseen)
     Position& goal = queue[0];
     for (int i = 0; i < kCells; ++i) goal.cells[i] = static_cast<uint8_t>((i + 1) % kCells);
     goal.empty = kCells - 1;
+    goal.distance = 0;
     distance_[rank_of(goal.cells)] = 0;
 
     size_t head = 0, tail = 1;
     while (head < tail) {
         const Position p = queue[head++];
-        const uint8_t next = static_cast<uint8_t>(distance_[rank_of(p.cells)] + 1);
+        const uint8_t next = static_cast<uint8_t>(p.distance + 1);
         for (const int from : kNeighbours[p.empty].cell) {
             if (from < 0) break;
             Position q = p;
             q.cells[p.empty] = p.cells[from];
             q.cells[from] = 0;
             q.empty = static_cast<uint8_t>(from);
+            q.distance = next;
             uint8_t& d = distance_[rank_of(q.cells)];
             if (d != kUnseen) continue;
             d = next;
