@@ -9,8 +9,8 @@ namespace {
 
 // Tiles of a line searched together at most, and the positions one such
 // search may expand before the group is split.
-constexpr int kGroup = 3;
-constexpr uint64_t kBudget = 20000;
+constexpr int kGroup = 4;
+constexpr uint64_t kBudget = 8000;
 
 bool asked_to_stop(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
 {
@@ -41,8 +41,9 @@ bool place_line(Work& w, const std::vector<int>& line, TilePlacer& placer, const
         for (;;) {
             std::vector<TilePlacer::Goal> goals;
             for (int i = placed; i < placed + g; ++i) goals.push_back({line[i] + 1, line[i]});
-            found = g > TilePlacer::kSweepTiles ? placer.search(w.board, w.held, goals, kBudget, stop, closing)
-                                                : placer.sweep(w.board, w.held, goals, stop, closing);
+            found = placer.search(w.board, w.held, goals, kBudget, stop, closing);
+            if (found.status == TilePlacer::Status::OutOfNodes && g <= TilePlacer::kSweepTiles)
+                found = placer.sweep(w.board, w.held, goals, stop, closing);
             if (found.status == TilePlacer::Status::Placed || found.status == TilePlacer::Status::Stopped) break;
             g = size_for(g - 1);
         }

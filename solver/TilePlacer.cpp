@@ -10,6 +10,11 @@ constexpr int kBits = 7;  // a cell of a board of up to 10×10
 constexpr uint64_t kCellMask = (uint64_t{1} << kBits) - 1;
 constexpr uint64_t kMark = uint64_t{1} << 63;  // keeps every packed position non-zero
 constexpr uint32_t kStopEvery = 4096;
+// The search orders positions by the slides made plus the estimate of those
+// left taken kWeight / 2 times: with more than 2 it reaches a placement with
+// far fewer positions, one at most that many times as long as the shortest.
+constexpr int kWeight = 3;
+constexpr int kMostEstimate = 2000;  // keeps the order's key in 32 bits
 
 bool asked_to_stop(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
 {
@@ -66,7 +71,7 @@ void unpack(uint64_t s, int& empty, int* at, int k)
 // The tiles' distances from home, plus the slides the empty cell needs
 // before any tile away from home can move: none of those slides brings a
 // tile nearer home (it moves another tile, or one already home away).
-int estimate(const Layout& l, int empty, const int* at)
+int distance_bound(const Layout& l, int empty, const int* at)
 {
     int sum = 0, reach = 1 << 20;
     for (int i = 0; i < l.k; ++i) {
@@ -75,6 +80,43 @@ int estimate(const Layout& l, int empty, const int* at)
         reach = std::min(reach, l.distance(empty, at[i]) - 1);
     }
     return sum == 0 ? 0 : sum + reach;
+}
+
+bool all_home(const Layout& l, const int* at)
+{
+    for (int i = 0; i < l.k; ++i)
+        if (at[i] != l.home[i]) return false;
+    return true;
+}
+
+// For one tile alone (the other tiles all alike): the fewest slides that
+// bring it home from each of its cells with the empty cell at each other
+// cell, as out[tile cell * cells + empty cell]; kFar where it cannot get home.
+constexpr uint16_t kFar = 0xFFFF;
+void lone_distances(const Layout& l, const std::vector<char>& held, int home, uint16_t* out)
+{
+    const int cells = l.size * l.size;
+    std::fill(out, out + cells * cells, kFar);
+    std::vector<uint32_t> queue;
+    for (int e = 0; e < cells; ++e)
+        if (e != home && !held[e]) {
+            out[home * cells + e] = 0;
+            queue.push_back(static_cast<uint32_t>(home * cells + e));
+        }
+    // Slides undo themselves, so the slides from home backwards are slides too.
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int tile = static_cast<int>(queue[head] / cells), empty = static_cast<int>(queue[head] % cells);
+        const uint16_t d = out[queue[head]];
+        int next[4];
+        const int m = l.open_neighbours(empty, held, next);
+        for (int j = 0; j < m; ++j) {
+            const int t = next[j] == tile ? empty : tile;
+            const uint32_t x = static_cast<uint32_t>(t * cells + next[j]);
+            if (out[x] != kFar) continue;
+            out[x] = static_cast<uint16_t>(d + 1);
+            queue.push_back(x);
+        }
+    }
 }
 
 }  // namespace
@@ -140,15 +182,26 @@ TilePlacer::Result TilePlacer::search(const SizedBoard& board, const std::vector
         bool operator<(const Open& o) const { return key > o.key; }
     };
     std::priority_queue<Open> open;
+    const int cells = board.count();
+    alone_.resize(static_cast<size_t>(l.k * cells * cells));
+    for (int i = 0; i < l.k; ++i) lone_distances(l, held, l.home[i], &alone_[static_cast<size_t>(i * cells * cells)]);
+    // Each tile needs at least what it would alone, and the group at least
+    // its distances; the larger, weighted (kWeight halves), orders the search.
+    const auto estimate = [&](int empty, const int* at) {
+        int most = distance_bound(l, empty, at);
+        for (int i = 0; i < l.k; ++i)
+            most = std::max<int>(most, alone_[static_cast<size_t>((i * cells + at[i]) * cells + empty)]);
+        return std::min(most, kMostEstimate);
+    };
     const auto push = [&](uint32_t node, int g, int h) {
-        open.push({static_cast<uint32_t>((g + h) << 10 | h), node, static_cast<uint16_t>(g)});
+        open.push({static_cast<uint32_t>((2 * g + kWeight * h) << 11 | h), node, static_cast<uint16_t>(g)});
     };
 
     bool added = false;
     const uint64_t first = pack(l.start_empty, l.start, l.k);
     *find_or_add(first, added) = 0;
     nodes_.push_back({first, UINT32_MAX, 0});
-    push(0, 0, estimate(l, l.start_empty, l.start));
+    push(0, 0, estimate(l.start_empty, l.start));
 
     int at[kMaxTiles];
     int empty = 0;
@@ -158,7 +211,7 @@ TilePlacer::Result TilePlacer::search(const SizedBoard& board, const std::vector
         const Node node = nodes_[top.node];
         if (node.g != top.g) continue;  // reached again by a shorter way since
         unpack(node.state, empty, at, l.k);
-        if (estimate(l, empty, at) == 0) {
+        if (all_home(l, at)) {
             for (uint32_t n = top.node; nodes_[n].parent != UINT32_MAX; n = nodes_[n].parent)
                 result.cells.push_back(static_cast<int>(nodes_[n].state & kCellMask));
             std::reverse(result.cells.begin(), result.cells.end());
@@ -188,12 +241,12 @@ TilePlacer::Result TilePlacer::search(const SizedBoard& board, const std::vector
                 if (seen.g <= g) continue;
                 seen.g = static_cast<uint16_t>(g);
                 seen.parent = top.node;
-                push(*slot, g, estimate(l, next[j], moved));
+                push(*slot, g, estimate(next[j], moved));
                 continue;
             }
             *slot = static_cast<uint32_t>(nodes_.size());
             nodes_.push_back({state, top.node, static_cast<uint16_t>(g)});
-            push(*slot, g, estimate(l, next[j], moved));
+            push(*slot, g, estimate(next[j], moved));
         }
     }
     result.status = Status::Unplaceable;
@@ -232,7 +285,7 @@ TilePlacer::Result TilePlacer::sweep(const SizedBoard& board, const std::vector<
             x /= cells;
             at[i] = static_cast<int>(x % cells);
         }
-        if (estimate(l, empty, at) == 0) {
+        if (all_home(l, at)) {
             // Back to the start: the empty cell returns the way it came, and
             // a tile in the cell it returns to goes back where it was.
             int e = empty;

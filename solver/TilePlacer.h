@@ -5,12 +5,16 @@
 // other tile is as good as any, so a position is the empty cell and the
 // places of those tiles.
 //
-// search() is A* over those positions: the estimate is the tiles' summed
+// search() is a weighted A* over those positions. Its estimate is the
+// larger of two lower bounds: the slides each tile would need if it were
+// the only one to place (found by a breadth-first search over its cell and
+// the empty cell's, some 10,000 positions at most), and the tiles' summed
 // distances from home plus the empty cell's distance to the nearest tile
-// not yet home, less one. It never overestimates, so a search that ends
-// within its budget finds a shortest placement. sweep() is a breadth-first
-// search over every position of at most two tiles, one byte a position: it
-// always ends, and places them unless they cannot be placed at all.
+// not yet home, less one. Weighted, it finds a placement at most one and a
+// half times as long as the shortest, in far fewer positions. sweep() is a
+// breadth-first search over every position of at most two tiles, one byte
+// a position: it always ends, and places them unless they cannot be placed
+// at all.
 
 #include <atomic>
 #include <cstdint>
@@ -58,6 +62,7 @@ private:
     void clear_table(size_t expected);
 
     std::vector<Node> nodes_;
+    std::vector<uint16_t> alone_;
     std::vector<uint64_t> keys_;  // 0 for a free slot (no position packs to 0: see pack)
     std::vector<uint32_t> values_;
     size_t used_ = 0;

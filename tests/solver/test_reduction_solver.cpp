@@ -16,10 +16,11 @@ namespace {
 
 const std::atomic<bool> kNo{false};
 
+// The tables packed into the program, as the game's: unpacked in a
+// fraction of a second, where a database of its own would be built.
 PatternDatabase& tables()
 {
-    static PatternDatabase db;
-    return db;
+    return PatternDatabase::shared();
 }
 
 TEST(ReductionSolver, SolvesUniformBoardsOfEverySize)

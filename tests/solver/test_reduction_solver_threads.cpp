@@ -16,7 +16,6 @@ namespace {
 
 TEST(ReductionSolverThreads, StopFromAnotherThreadEndsTheSolve)
 {
-    static PatternDatabase tables;
     FakePlatform sys;
     sys.seed_random(99);
     const SizedBoard board = uniform_sized_board(10, sys);
@@ -26,7 +25,7 @@ TEST(ReductionSolverThreads, StopFromAnotherThreadEndsTheSolve)
     std::promise<ReductionSolver::Result> done;
     std::future<ReductionSolver::Result> answer = done.get_future();
     std::thread worker([&] {
-        ReductionSolver solver(tables);
+        ReductionSolver solver;
         started = true;
         done.set_value(solver.solve(board, stop, closing));
     });
