@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "core/SizedBoard.h"
 #include "solver/OptimalSolver.h"
@@ -74,5 +75,22 @@ int main(int argc, char** argv)
         if (failed) std::printf("      %d boards not solved\n", failed);
         std::fflush(stdout);
     }
+    double latest = 0;
+    for (int i = 0; i < 10; ++i) {
+        const SizedBoard b = uniform_sized_board(10, sys);
+        std::atomic<bool> stop{false};
+        Clock::time_point stopped_at{};
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            stopped_at = Clock::now();
+            stop = true;
+        });
+        const ReductionSolver::Result r = solver.solve(b, stop, kNo);
+        const Clock::time_point ended = Clock::now();
+        stopper.join();
+        if (r.status == ReductionSolver::Status::Stopped)
+            latest = std::max(latest, std::chrono::duration<double, std::milli>(ended - stopped_at).count());
+    }
+    std::printf("stop set 50 ms into a 10×10 solve: ended at most %.1f ms later\n", latest);
     return 0;
 }
