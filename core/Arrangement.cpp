@@ -1,5 +1,10 @@
 #include "core/Arrangement.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/SizedBoard.h"
+
 namespace {
 
 constexpr char32_t kBroken = 0xFFFD;  // stands for bytes that are no character
@@ -72,7 +77,8 @@ void ArrangementReader::take(char32_t c)
     if (refused()) return;
     if (const int d = digit_value(c); d >= 0) {
         if (!in_number_) {
-            if (count_ == 16) return refuse(ArrangementError::Not16Numbers);
+            if (count_ == max_count_)
+                return refuse(max_count_ == 16 ? ArrangementError::Not16Numbers : ArrangementError::WrongCount);
             in_number_ = true;
             negative_ = minus_;
             minus_ = false;
@@ -110,7 +116,7 @@ void ArrangementReader::refuse(ArrangementError e)
     if (error_ == ArrangementError::None) error_ = e;
 }
 
-ArrangementError ArrangementReader::finish(std::array<int, 16>& cells)
+void ArrangementReader::end_line()
 {
     if (pending_ > 0) {
         pending_ = 0;
@@ -119,10 +125,26 @@ ArrangementError ArrangementReader::finish(std::array<int, 16>& cells)
     if (minus_) refuse(ArrangementError::NotANumber);
     end_number();
     if (comma_) refuse(ArrangementError::NotANumber);  // a comma with no number after it
+}
+
+ArrangementError ArrangementReader::finish(std::array<int, 16>& cells)
+{
+    end_line();
     if (refused()) return error_;
     if (count_ != 16) return ArrangementError::Not16Numbers;
-    cells = numbers_;
+    std::copy_n(numbers_.begin(), 16, cells.begin());
     return check_arrangement(cells);
+}
+
+ArrangementError ArrangementReader::finish_sized(int& size, std::vector<int>& cells)
+{
+    end_line();
+    if (refused()) return error_;
+    const int n = size ? size : size_of_count(static_cast<size_t>(count_));
+    if (n == 0 || count_ != n * n) return size == 4 ? ArrangementError::Not16Numbers : ArrangementError::WrongCount;
+    cells.assign(numbers_.begin(), numbers_.begin() + count_);
+    size = n;
+    return check_sized(cells, n);
 }
 
 ArrangementError parse_arrangement(std::string_view line, std::array<int, 16>& cells)
@@ -154,25 +176,14 @@ const char* arrangement_reason(ArrangementError e)
     case ArrangementError::RepeatedNumber: return "repeated-number";
     case ArrangementError::WrongParity: return "wrong-parity";
     case ArrangementError::TooLong: return "too-long";
+    case ArrangementError::WrongCount: return "wrong-count";
     }
     return "";
 }
 
 bool arrangement_solvable(const std::array<int, 16>& cells)
 {
-    // Moves keep (inversions among the tiles + row of the empty cell) odd,
-    // as it is in the solved order (0 + 3).
-    int inversions = 0;
-    int empty_row = 0;
-    for (int a = 0; a < 16; ++a) {
-        if (cells[a] == 0) {
-            empty_row = a / 4;
-            continue;
-        }
-        for (int b = a + 1; b < 16; ++b)
-            if (cells[b] != 0 && cells[b] < cells[a]) ++inversions;
-    }
-    return (inversions + empty_row) % 2 == 1;
+    return sized_solvable(std::vector<int>(cells.begin(), cells.end()), 4);
 }
 
 std::string format_arrangement(const std::array<int, 16>& cells)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class ArrangementError {
     None,
@@ -16,6 +17,7 @@ enum class ArrangementError {
     RepeatedNumber,
     WrongParity,     // a valid arrangement that no sequence of slides can solve
     TooLong,         // longer than kArrangementMaxLength bytes
+    WrongCount,      // a board of another size: not as many numbers as its cells
 };
 
 // More than any way of writing an arrangement needs, however generously
@@ -33,10 +35,19 @@ constexpr size_t kArrangementMaxLength = 4096;
 // is kept: memory stays the same whatever the length of the line.
 class ArrangementReader {
 public:
+    // Keeps up to max_count numbers (16 for the 4×4 board, up to 100 for a
+    // board of any size); one more refuses the line.
+    explicit ArrangementReader(int max_count = 16) : max_count_(max_count) {}
+
     // The next piece of the line; a piece may end inside a character.
     void feed(std::string_view piece);
     // The end of the line: None with cells filled, or why it is refused.
     ArrangementError finish(std::array<int, 16>& cells);
+    // The end of the line, for a board of `size` (3 to 10), or of the size
+    // its count of numbers makes when size is 0: None with cells filled and
+    // size set, or why it is refused (Not16Numbers for a 4×4 board, else
+    // WrongCount, when the count does not fit).
+    ArrangementError finish_sized(int& size, std::vector<int>& cells);
 
     // Whether the line is refused already, whatever may follow.
     bool refused() const { return error_ != ArrangementError::None; }
@@ -59,7 +70,10 @@ private:
     char32_t code_ = 0;     // a character of several bytes, while it is read
     char32_t least_ = 0;    // the smallest that its length may encode
     int pending_ = 0;       // bytes of it still to come
-    std::array<int, 16> numbers_{};
+    void end_line();
+
+    int max_count_ = 16;
+    std::array<int, 100> numbers_{};
     int count_ = 0;
     int value_ = 0;
     bool in_number_ = false;
@@ -77,6 +91,7 @@ ArrangementError parse_arrangement(std::string_view line, std::array<int, 16>& c
 ArrangementError check_arrangement(const std::array<int, 16>& cells);
 
 // The reason word korvane-solve prints, e.g. "not-16-numbers"; "" for None.
+// WrongCount is "wrong-count".
 const char* arrangement_reason(ArrangementError e);
 
 // True when slides can bring the cells (each of 0..15 once) to the solved order.

@@ -22,6 +22,7 @@ const char* paste_refusal_text(ArrangementError e)
     case ArrangementError::RepeatedNumber: return "同じ数が二度あります。";
     case ArrangementError::WrongParity: return "この配置は解けません。";
     case ArrangementError::TooLong: return "長すぎます。";
+    case ArrangementError::WrongCount: return "数の個数が盤の大きさに合いません。";
     }
     return "";
 }

@@ -75,7 +75,7 @@ ArrangementError check_sized(const std::vector<int>& cells, int size)
 {
     const int n = size * size;
     if (size < kMinBoardSize || size > kMaxBoardSize || static_cast<int>(cells.size()) != n)
-        return ArrangementError::Not16Numbers;
+        return size == 4 ? ArrangementError::Not16Numbers : ArrangementError::WrongCount;
     std::vector<bool> seen(static_cast<size_t>(n), false);
     for (int v : cells) {
         if (v < 0 || v >= n) return ArrangementError::OutOfRange;
@@ -123,21 +123,22 @@ SizedBoard uniform_sized_board(int size, Platform& sys)
 
 SizedBoard walked_sized_board(int size, int steps, Platform& sys)
 {
+    // The game's walk on any size: a random direction of four, drawn again
+    // when it leads off the board or straight back. Direction codes: 0 up,
+    // 1 right, 2 left, 3 down (opposites add up to 3); starting from "down"
+    // makes the first step never "up".
     SizedBoard b = solved_board(size);
-    int last = -1;  // the cell the empty one came from
-    for (int i = 0; i < steps; ++i) {
-        int near[4];
-        int k = 0;
-        const int r = b.empty / size, c = b.empty % size;
-        if (r > 0) near[k++] = b.empty - size;
-        if (r + 1 < size) near[k++] = b.empty + size;
-        if (c > 0) near[k++] = b.empty - 1;
-        if (c + 1 < size) near[k++] = b.empty + 1;
-        int pick;
-        do pick = near[random_below(sys, k)];
-        while (pick == last);
-        last = b.empty;
-        b.slide_cell(pick);
+    const int offset[4] = {-size, +1, -1, +size};
+    int last = 3;
+    for (int made = 0; made < steps;) {
+        const int r = sys.random() % 4;
+        const int row = b.empty / size, col = b.empty % size;
+        const bool at_border = (r == 0 && row == 0) || (r == 1 && col == size - 1) || (r == 2 && col == 0) ||
+                               (r == 3 && row == size - 1);
+        if (at_border || r == 3 - last) continue;
+        b.slide_cell(b.empty + offset[r]);
+        last = r;
+        ++made;
     }
     return b;
 }

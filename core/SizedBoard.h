@@ -44,8 +44,8 @@ SizedBoard solved_board(int size);
 // the empty cell's rows above the last stays even.
 bool sized_solvable(const std::vector<int>& cells, int size);
 
-// Why cells cannot be a board of that size: Not16Numbers (not size² of
-// them), OutOfRange, RepeatedNumber, WrongParity; None when they can.
+// Why cells cannot be a board of that size: not size² of them (Not16Numbers
+// on the 4×4 board, WrongCount on the others), OutOfRange, RepeatedNumber, WrongParity; None when they can.
 ArrangementError check_sized(const std::vector<int>& cells, int size);
 
 // The board the cells make; cells must pass check_sized.
@@ -60,6 +60,6 @@ int size_of_count(size_t count);
 // unsolvable order with exactly one solvable one).
 SizedBoard uniform_sized_board(int size, Platform& sys);
 
-// The solved board walked `steps` random slides away, never straight back,
-// as the game's own shuffle walks.
+// The solved board walked `steps` random slides away, never straight back:
+// the 4×4 game's own shuffle, step for step, on any size.
 SizedBoard walked_sized_board(int size, int steps, Platform& sys);

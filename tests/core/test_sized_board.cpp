@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/SizedBoard.h"
@@ -101,11 +102,12 @@ TEST(SizedBoard, EvenAndOddWidthsTellSolvableBoards)
 
 TEST(SizedBoard, CheckRefusesWhatIsNoBoard)
 {
-    EXPECT_EQ(check_sized({1, 2, 3, 4, 5, 6, 7, 8}, 3), ArrangementError::Not16Numbers);
+    EXPECT_EQ(check_sized({1, 2, 3, 4, 5, 6, 7, 8}, 3), ArrangementError::WrongCount);
+    EXPECT_EQ(check_sized({1, 2, 3, 4, 5, 6, 7, 8}, 4), ArrangementError::Not16Numbers);
     EXPECT_EQ(check_sized({1, 2, 3, 4, 5, 6, 7, 9, 0}, 3), ArrangementError::OutOfRange);
     EXPECT_EQ(check_sized({1, 2, 3, 4, 5, 6, 7, -1, 0}, 3), ArrangementError::OutOfRange);
     EXPECT_EQ(check_sized({1, 2, 3, 4, 5, 6, 7, 7, 0}, 3), ArrangementError::RepeatedNumber);
-    EXPECT_EQ(check_sized(solved_board(11).cells, 11), ArrangementError::Not16Numbers);
+    EXPECT_EQ(check_sized(solved_board(3).cells, 11), ArrangementError::WrongCount);
     for (size_t count : {0u, 8u, 10u, 15u, 17u, 99u, 101u, 121u}) EXPECT_EQ(size_of_count(count), 0) << count;
     EXPECT_EQ(size_of_count(9), 3);
     EXPECT_EQ(size_of_count(16), 4);
@@ -128,6 +130,39 @@ TEST(SizedBoard, RandomBoardsAreSolvableAndDealtEvenly)
     int at[9] = {};
     for (int i = 0; i < 9000; ++i) ++at[uniform_sized_board(3, sys).empty];
     for (int e : at) EXPECT_NEAR(e, 1000, 150);
+}
+
+// A line read for a board of any size: the size follows the count of
+// numbers when none is asked for.
+TEST(SizedBoard, ReadLinesGiveTheSizeTheirCountMakes)
+{
+    const auto numbers = [](int count, int empty_at) {
+        std::string line;
+        for (int i = 0; i < count; ++i) line += std::to_string(i == empty_at ? 0 : i < empty_at ? i + 1 : i) + " ";
+        return line;
+    };
+    const struct {
+        int asked, count;
+        ArrangementError error;
+        int size;
+    } cases[] = {
+        {0, 9, ArrangementError::None, 3},          {0, 16, ArrangementError::None, 4},
+        {0, 100, ArrangementError::None, 10},       {0, 10, ArrangementError::WrongCount, 0},
+        {0, 101, ArrangementError::WrongCount, 0},  {5, 25, ArrangementError::None, 5},
+        {5, 16, ArrangementError::WrongCount, 0},   {4, 9, ArrangementError::Not16Numbers, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.asked) + " / " + std::to_string(c.count));
+        ArrangementReader reader(c.asked ? c.asked * c.asked : 100);
+        reader.feed(numbers(c.count, c.count - 1));
+        int size = c.asked;
+        std::vector<int> cells;
+        EXPECT_EQ(reader.finish_sized(size, cells), c.error);
+        if (c.error == ArrangementError::None) {
+            EXPECT_EQ(size, c.size);
+            EXPECT_TRUE(sized_board(cells, size).solved());
+        }
+    }
 }
 
 }  // namespace

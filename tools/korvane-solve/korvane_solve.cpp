@@ -1,7 +1,9 @@
 // korvane-solve: solves arrangements headless, exactly as the game's AUTO
 // mode does (phase 1, then the breadth-first phase 2), with jump moves and no
 // window. One result line per arrangement on standard output; the solver's
-// own messages go to standard error.
+// own messages go to standard error. Boards of the other sizes are solved
+// as the game solves them: 3×3 from its complete table, 5×5 and up reduced
+// to 4×4 and finished shortest.
 
 #include <unistd.h>
 
@@ -21,23 +23,30 @@
 #include "core/Arrangement.h"
 #include "core/Game.h"
 #include "core/HeadlessWindow.h"
+#include "core/SizedBoard.h"
 #include "platform/SystemPlatform.h"
+#include "solver/EightPuzzleTable.h"
 #include "solver/OptimalSolver.h"
+#include "solver/ReductionSolver.h"
 #include "solver/SolverWorker.h"
 
 namespace {
 
 const char* const kUsage =
-    "usage: korvane-solve [--seed N] [--random N [--shuffle S | --uniform]] [--optimal] [--stats]\n"
+    "usage: korvane-solve [--size N] [--seed N] [--random N [--shuffle S | --uniform]] [--optimal] [--stats]\n"
     "       korvane-solve --help | --version\n"
     "\n"
     "Reads arrangements from standard input, one a line: 16 numbers 0 to 15 in\n"
-    "row-major order, 0 the empty cell, in ASCII or full-width digits, separated\n"
+    "row-major order (N*N numbers 0 to N*N-1 with --size N), 0 the empty cell,\n"
+    "in ASCII or full-width digits, separated\n"
     "by white space (full-width spaces too) or by commas (ASCII, full-width or\n"
     "ideographic). Empty lines and lines starting with # are skipped; a line\n"
     "longer than 4096 bytes is invalid (too-long). A line may open with a UTF-8\n"
     "byte-order mark; any other character, a NUL byte too, makes it invalid.\n"
     "\n"
+    "  --size N      boards of N x N cells, N from 3 to 10 (default 4): 3x3 solved\n"
+    "                shortest from a complete table, 5x5 and up reduced to 4x4 and\n"
+    "                finished shortest; their lines read solved start= moves= path=\n"
     "  --seed N      seed the random source with N: the same seed and input give the\n"
     "                same output, but for the times of --stats and the nodes= of a\n"
     "                search that moves from quick to strong tables on its way\n"
@@ -46,6 +55,7 @@ const char* const kUsage =
     "  --uniform     deal each random arrangement uniformly: every solvable one\n"
     "                equally likely\n"
     "  --optimal     find shortest solutions instead of solving as the game's AUTO\n"
+    "                mode does (4x4; 3x3 is always solved shortest; not for 5x5 and up)\n"
     "                mode does (its tables, 58 MB, are unpacked first, in memory;\n"
     "                a program built without them builds its own); short of memory it\n"
     "                goes on with less where it can, and says so on standard error\n"
@@ -60,6 +70,7 @@ const char* const kUsage =
 // the solver's messages on to standard error.
 
 struct Options {
+    int size = 4;
     std::optional<uint32_t> seed;
     long random_runs = 0;  // 0: read standard input
     int shuffle = 100;
@@ -107,6 +118,17 @@ int parse_options(int argc, char** argv, Options& o)
             o.uniform = true;
             continue;
         }
+        if (a == "--size") {
+            unsigned long n = 0;
+            if (i + 1 >= argc || !parse_number(argv[i + 1], kMaxBoardSize, n) || n < kMinBoardSize) {
+                std::fprintf(stderr, "korvane-solve: --size needs a number from %d to %d\n%s", kMinBoardSize,
+                             kMaxBoardSize, kUsage);
+                return 2;
+            }
+            o.size = static_cast<int>(n);
+            ++i;
+            continue;
+        }
         if (a != "--seed" && a != "--random" && a != "--shuffle") {
             std::fprintf(stderr, "korvane-solve: unknown argument '%s'\n%s", a.c_str(), kUsage);
             return 2;
@@ -137,6 +159,11 @@ int parse_options(int argc, char** argv, Options& o)
         std::fprintf(stderr, "korvane-solve: --shuffle and --uniform exclude each other\n%s", kUsage);
         return 2;
     }
+    if (o.optimal && o.size > 4) {
+        std::fprintf(stderr, "korvane-solve: --optimal finds shortest solutions of 3x3 and 4x4 boards only\n%s",
+                     kUsage);
+        return 2;
+    }
     return 0;
 }
 
@@ -155,6 +182,7 @@ struct Totals {
     long long moves = 0, blocks = 0, nodes = 0;
     long max_moves = 0, max_blocks = 0;
     double solve_us = 0;
+    double max_solve_us = 0;  // the longest solve (other sizes)
     double setup_ms = 0;  // the shortest solver's setup
 };
 
@@ -282,6 +310,112 @@ private:
     unsigned told_ = 0;      // what it goes without, said already
 };
 
+// Boards of the other sizes: 3×3 from the complete table, 5×5 and up by the
+// reduction to 4×4. Every path is played on a copy of the board, and only
+// one that ends at the goal counts as solved.
+class SizedSolver {
+public:
+    explicit SizedSolver(int size) : size_(size) {}
+
+    void solve(const SizedBoard& start, Totals& t)
+    {
+        const std::atomic<bool> no{false};
+        // The setup (the 3×3 table built, the 4×4 tables unpacked) is timed
+        // apart from the solves.
+        if (!prepared_) {
+            const auto p0 = std::chrono::steady_clock::now();
+            if (size_ == 3)
+                EightPuzzleTable::shared();
+            else
+                OptimalSolver().prepare(no, no);
+            t.setup_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+            prepared_ = true;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<int> path;
+        const char* reason = nullptr;
+        if (size_ == 3) {
+            path = EightPuzzleTable::shared().shortest_tiles(start);
+        } else {
+            ReductionSolver::Result r = ReductionSolver().solve(start, no, no);
+            if (r.status == ReductionSolver::Status::NoMemory) reason = "no-memory";
+            else if (r.status != ReductionSolver::Status::Solved) reason = "stopped";
+            path = std::move(r.tiles);
+        }
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        t.solve_us += us;
+        if (us > t.max_solve_us) t.max_solve_us = us;
+
+        ++t.runs;
+        const std::string start_text = join(start.cells.data(), start.cells.size());
+        SizedBoard played = start;
+        if (!reason && !(played.play(path) && played.solved())) reason = "not-solved";
+        if (reason) {
+            ++t.failed;
+            std::printf("failed start=%s reason=%s\n", start_text.c_str(), reason);
+            return;
+        }
+        ++t.solved;
+        const long moves = static_cast<long>(path.size());
+        t.moves += moves;
+        if (moves > t.max_moves) t.max_moves = moves;
+        std::printf("solved start=%s moves=%ld path=%s\n", start_text.c_str(), moves,
+                    join(path.data(), path.size()).c_str());
+    }
+
+private:
+    int size_;
+    bool prepared_ = false;
+};
+
+// Reads standard input a line at a time, piece by piece, never keeping a
+// line: memory stays the same however long a line is. Each line's numbers
+// (up to max_count) go to `line` with the line's number. Returns errno of a
+// failed read, or 0.
+template <class Line>
+int read_lines(int max_count, Line line)
+{
+    ArrangementReader reader(max_count);
+    long number = 0;
+    bool in_line = false;
+    const auto end_line = [&] {
+        line(reader, ++number);
+        reader = ArrangementReader(max_count);
+        in_line = false;
+    };
+    static char buf[1 << 16];
+    while (!std::ferror(stdout)) {
+        const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        const char* p = buf;
+        const char* const end = buf + n;
+        while (p < end && !std::ferror(stdout)) {
+            const char* const line_end = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            reader.feed(std::string_view(p, (line_end ? line_end : end) - p));
+            in_line = true;
+            if (!line_end) break;
+            end_line();
+            p = line_end + 1;
+        }
+    }
+    if (in_line && !std::ferror(stdout)) end_line();  // a last line without its line end
+    return 0;
+}
+
+// Whether the line is one to skip (blank or a comment); counts and says an
+// invalid one.
+bool skipped_or_invalid(const ArrangementReader& reader, ArrangementError e, long number, Totals& t)
+{
+    if (reader.blank() || reader.comment()) return true;
+    if (e == ArrangementError::None) return false;
+    ++t.runs;
+    ++t.invalid;
+    std::printf("invalid line=%ld reason=%s\n", number, arrangement_reason(e));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -301,7 +435,22 @@ int main(int argc, char** argv)
     Solver solver(win, sys);
     Totals totals;
 
-    if (opt.random_runs > 0) {
+    if (opt.size != 4) {
+        SizedSolver sized(opt.size);
+        if (opt.random_runs > 0) {
+            for (long run = 1; run <= opt.random_runs && !std::ferror(stdout); ++run)
+                sized.solve(opt.uniform ? uniform_sized_board(opt.size, sys)
+                                        : walked_sized_board(opt.size, opt.shuffle, sys),
+                            totals);
+        } else {
+            read_errno = read_lines(opt.size * opt.size, [&](ArrangementReader& reader, long number) {
+                int size = opt.size;
+                std::vector<int> cells;
+                const ArrangementError e = reader.finish_sized(size, cells);
+                if (!skipped_or_invalid(reader, e, number, totals)) sized.solve(sized_board(cells, size), totals);
+            });
+        }
+    } else if (opt.random_runs > 0) {
         Game& g = solver.game();
         g.shuffle_count = opt.shuffle;
         g.uniform_shuffle = opt.uniform;
@@ -317,49 +466,24 @@ int main(int argc, char** argv)
             solver.solve(start, totals, opt.optimal);
         }
     } else {
-        // A line is read piece by piece and never kept: memory stays the
-        // same however long a line is.
-        ArrangementReader reader;
-        long number = 0;
-        bool in_line = false;
-        const auto end_line = [&] {
-            ++number;
+        read_errno = read_lines(16, [&](ArrangementReader& reader, long number) {
             std::array<int, 16> cells{};
             const ArrangementError e = reader.finish(cells);
-            const bool skipped = reader.blank() || reader.comment();
-            reader = ArrangementReader();
-            in_line = false;
-            if (skipped) return;
-            if (e != ArrangementError::None) {
-                ++totals.runs;
-                ++totals.invalid;
-                std::printf("invalid line=%ld reason=%s\n", number, arrangement_reason(e));
-                return;
-            }
+            if (skipped_or_invalid(reader, e, number, totals)) return;
             win.where = "line " + std::to_string(number);
             solver.solve(cells, totals, opt.optimal);
-        };
-        static char buf[1 << 16];
-        while (!std::ferror(stdout)) {
-            const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) read_errno = errno;
-            if (n <= 0) break;
-            const char* p = buf;
-            const char* const end = buf + n;
-            while (p < end && !std::ferror(stdout)) {
-                const char* const line_end = static_cast<const char*>(std::memchr(p, '\n', end - p));
-                reader.feed(std::string_view(p, (line_end ? line_end : end) - p));
-                in_line = true;
-                if (!line_end) break;
-                end_line();
-                p = line_end + 1;
-            }
-        }
-        if (in_line && !std::ferror(stdout)) end_line();  // a last line without its line end
+        });
     }
 
-    if (opt.stats && opt.optimal) {
+    if (opt.stats && opt.size != 4) {
+        const long tried = totals.solved + totals.failed;
+        std::printf(
+            "summary size=%d runs=%ld solved=%ld failed=%ld invalid=%ld mean_moves=%.2f max_moves=%ld "
+            "build_ms=%.0f us_per_solve=%.1f max_ms=%.1f\n",
+            opt.size, totals.runs, totals.solved, totals.failed, totals.invalid,
+            totals.solved ? static_cast<double>(totals.moves) / totals.solved : 0.0, totals.max_moves,
+            totals.setup_ms, tried ? totals.solve_us / tried : 0.0, totals.max_solve_us / 1000);
+    } else if (opt.stats && opt.optimal) {
         const long tried = totals.solved + totals.failed;
         std::printf(
             "summary runs=%ld solved=%ld invalid=%ld mean_moves=%.2f max_moves=%ld mean_nodes=%.1f "
