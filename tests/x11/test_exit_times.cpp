@@ -6,8 +6,9 @@
 // a case fails when the game is not gone within the bound, or ends with a
 // status other than 0.
 //
-//   test_exit_times [--bound-ms B]   (default 1000: generous against a hang,
-//                                      the figures printed are the measure)
+//   test_exit_times [--bound-ms B]   (default 1000; the build's tests give a
+//                                      bound generous against a hang on a busy
+//                                      machine: the figures printed are the measure)
 #include <csignal>
 #include <cstdio>
 #include <cstring>
