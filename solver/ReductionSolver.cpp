@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "solver/StopFlags.h"
 #include "solver/TilePlacer.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 // search may expand before the group is split.
 constexpr int kGroup = 4;
 constexpr uint64_t kBudget = 8000;
-
-bool asked_to_stop(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
-{
-    return stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed);
-}
 
 // The board as the reduction leaves it, with the cells already home held.
 struct Work {
@@ -85,7 +81,7 @@ ReductionSolver::Result ReductionSolver::solve(const SizedBoard& board, const st
     TilePlacer placer;
     int top = 0, left = 0;
     while (n - top > 4 || n - left > 4) {
-        if (asked_to_stop(stop, closing)) {
+        if (stop_asked(stop, closing)) {
             result.status = Status::Stopped;
             return result;
         }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <queue>
 
+#include "solver/StopFlags.h"
+
 namespace {
 
 constexpr int kBits = 7;  // a cell of a board of up to 10×10
@@ -15,11 +17,6 @@ constexpr uint32_t kStopEvery = 4096;
 // far fewer positions, one at most that many times as long as the shortest.
 constexpr int kWeight = 3;
 constexpr int kMostEstimate = 2000;  // keeps the order's key in 32 bits
-
-bool asked_to_stop(const std::atomic<bool>& stop, const std::atomic<bool>& closing)
-{
-    return stop.load(std::memory_order_relaxed) || closing.load(std::memory_order_relaxed);
-}
 
 // What the searches share: the board's shape, the held cells, the goals.
 struct Layout {
@@ -218,7 +215,7 @@ TilePlacer::Result TilePlacer::search(const SizedBoard& board, const std::vector
             result.status = Status::Placed;
             return result;
         }
-        if (++result.nodes % kStopEvery == 0 && asked_to_stop(stop, closing)) {
+        if (++result.nodes % kStopEvery == 0 && stop_asked(stop, closing)) {
             result.status = Status::Stopped;
             return result;
         }
@@ -300,7 +297,7 @@ TilePlacer::Result TilePlacer::sweep(const SizedBoard& board, const std::vector<
             result.status = Status::Placed;
             return result;
         }
-        if (++result.nodes % kStopEvery == 0 && asked_to_stop(stop, closing)) {
+        if (++result.nodes % kStopEvery == 0 && stop_asked(stop, closing)) {
             result.status = Status::Stopped;
             return result;
         }

@@ -103,12 +103,9 @@ finish_tests() {  # NAME: waits for it, shows its output, fails with it
   [ "$(cat "$logs/$name.status")" = 0 ] || { echo "FAILED: $name"; exit 1; }
 }
 
-# The sanitizer builds compile each library in a few large units: the
-# headers are read once a unit instead of once a file, and nobody edits
-# these builds file by file.
 sanitizer_configure() {  # DIR SANITIZERS
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$2" \
-    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" -DCMAKE_UNITY_BUILD=ON >/dev/null
+    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" >/dev/null
 }
 build_label() {  # DIR LABEL: what the label's tests run
   echo "   building $1: tests-$2"
