@@ -52,8 +52,10 @@ export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE
 
 started=$SECONDS
 stage() { echo "== $* ($((SECONDS - started)) s)"; }
-# What each build takes, in time and processor.
-TIMEFORMAT="   %R s, processor: %U s user, %S s system"
+# What each build takes.
+# (Only the time: the processor a build takes cannot be told apart from
+# that of the test runs beside it that end meanwhile.)
+TIMEFORMAT="   %R s"
 
 stage "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

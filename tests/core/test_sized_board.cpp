@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -49,16 +49,30 @@ TEST(SizedBoard, SlidesMoveOnlyANeighbourOfTheEmptyCell)
 
 // Against a breadth-first search over every 3×3 board reachable from the
 // goal: the rule says solvable exactly for the 181,440 that are reached.
+// Boards are kept as four bits a cell.
 TEST(SizedBoard, ParityRuleMatchesWhatSlidesReachOnThreeByThree)
 {
-    std::set<std::vector<int>> reached{solved_board(3).cells};
-    std::vector<SizedBoard> frontier{solved_board(3)};
+    const auto pack = [](const std::vector<int>& cells) {
+        uint64_t code = 0;
+        for (int v : cells) code = code << 4 | static_cast<uint64_t>(v);
+        return code;
+    };
+    const auto unpack = [](uint64_t code, SizedBoard& b) {
+        for (int i = 8; i >= 0; --i, code >>= 4) {
+            b.cells[i] = static_cast<int>(code & 15);
+            if (b.cells[i] == 0) b.empty = i;
+        }
+    };
+    std::unordered_set<uint64_t> reached{pack(solved_board(3).cells)};
+    reached.reserve(200000);
+    std::vector<uint64_t> frontier{*reached.begin()};
+    SizedBoard b = solved_board(3);
     while (!frontier.empty()) {
-        std::vector<SizedBoard> next;
-        for (const SizedBoard& b : frontier)
+        std::vector<uint64_t> next;
+        for (uint64_t code : frontier)
             for (int cell = 0; cell < 9; ++cell) {
-                SizedBoard m = b;
-                if (m.slide_cell(cell) && reached.insert(m.cells).second) next.push_back(m);
+                unpack(code, b);
+                if (b.slide_cell(cell) && reached.insert(pack(b.cells)).second) next.push_back(pack(b.cells));
             }
         frontier.swap(next);
     }
@@ -68,7 +82,7 @@ TEST(SizedBoard, ParityRuleMatchesWhatSlidesReachOnThreeByThree)
     do {
         const bool rule = sized_solvable(cells, 3);
         solvable += rule;
-        ASSERT_EQ(rule, reached.count(cells) == 1);
+        ASSERT_EQ(rule, reached.count(pack(cells)) == 1);
     } while (std::next_permutation(cells.begin(), cells.end()));
     EXPECT_EQ(solvable, 181440);
 }

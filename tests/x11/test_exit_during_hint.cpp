@@ -6,8 +6,11 @@
 // build started and waits for it. Each must end with status 0 at once. Prints the time each
 // took; the bound checked is a generous one against a hang (the goal is
 // 0.3 s).
+//
+//   test_exit_during_hint [--bound-ms B] [--one-built-case]
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "GameUnderX.h"
 
@@ -49,8 +52,14 @@ int main(int argc, char** argv)
         int way;
         int after_ms;
     } cases[] = {{2, 500}, {0, 500}, {2, 3000}, {0, 3000}, {1, 500}};
+    // --one-built-case: the tables built at run time once only (SIGINT), for
+    // a sanitizer build, whose game takes most of a minute of processor to
+    // build them.
+    bool one_built = false;
+    for (int i = 1; i < argc; ++i) one_built |= std::string(argv[i]) == "--one-built-case";
     for (const auto& c : cases) {
         const int way = c.way;
+        if (one_built && c.after_ms >= 3000 && way != 2) continue;
         gux::Game game(KORVANE_GAME, x.display());
         game.build_tables_at_run_time(c.after_ms >= 3000);
         auto fail = [&](const std::string& why) {
