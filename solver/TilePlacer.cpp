@@ -18,6 +18,15 @@ constexpr uint32_t kStopEvery = 4096;
 constexpr int kWeight = 3;
 constexpr int kMostEstimate = 2000;  // keeps the order's key in 32 bits
 
+// The tiles' cells (at, k of them) once the empty cell moves from `empty`
+// to `to`: the tile standing at `to`, if one of them, goes to `empty`.
+void slid_tiles(const int* at, int k, int empty, int to, int* moved)
+{
+    std::copy(at, at + k, moved);
+    for (int i = 0; i < k; ++i)
+        if (moved[i] == to) moved[i] = empty;
+}
+
 // What the searches share: the board's shape, the held cells, the goals.
 struct Layout {
     int size;
@@ -227,9 +236,7 @@ TilePlacer::Result TilePlacer::search(const SizedBoard& board, const std::vector
         const int m = l.open_neighbours(empty, held, next);
         for (int j = 0; j < m; ++j) {
             int moved[kMaxTiles];
-            std::copy(at, at + l.k, moved);
-            for (int i = 0; i < l.k; ++i)
-                if (moved[i] == next[j]) moved[i] = empty;
+            slid_tiles(at, l.k, empty, next[j], moved);
             const uint64_t state = pack(next[j], moved, l.k);
             const int g = node.g + 1;
             uint32_t* slot = find_or_add(state, added);
@@ -305,9 +312,7 @@ TilePlacer::Result TilePlacer::sweep(const SizedBoard& board, const std::vector<
         const int m = l.open_neighbours(empty, held, next);
         for (int j = 0; j < m; ++j) {
             int moved[kMaxTiles];
-            std::copy(at, at + l.k, moved);
-            for (int i = 0; i < l.k; ++i)
-                if (moved[i] == next[j]) moved[i] = empty;
+            slid_tiles(at, l.k, empty, next[j], moved);
             const uint32_t y = index(next[j], moved);
             if (from[y]) continue;
             const int way = next[j] - empty;

@@ -13,37 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "support/SolveTool.h"
+
 namespace {
 
-struct Result {
-    int status = -1;
-    std::vector<std::string> out;
-};
-
-Result run(const std::string& args, const std::string& input = "")
-{
-    char dir[] = "/tmp/korvane-solve-optimal-XXXXXX";
-    EXPECT_NE(mkdtemp(dir), nullptr);
-    const std::string d = dir;
-    std::ofstream(d + "/in") << input;
-    const std::string cmd =
-        std::string("'") + KORVANE_SOLVE + "' " + args + " < " + d + "/in > " + d + "/out 2> /dev/null";
-    const int rc = std::system(cmd.c_str());
-    Result r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    std::ifstream out(d + "/out");
-    for (std::string l; std::getline(out, l);) r.out.push_back(l);
-    std::system(("rm -rf '" + d + "'").c_str());
-    return r;
-}
-
-std::vector<int> numbers(const std::string& csv)
-{
-    std::vector<int> v;
-    std::istringstream s(csv);
-    for (std::string f; std::getline(s, f, ',');) v.push_back(std::stoi(f));
-    return v;
-}
+using namespace solve_tool;
 
 // Checks one "solved" line: the path, slid on the start, reaches the goal in
 // exactly the moves it names. Returns the moves, -1 if the line is not one.
