@@ -222,6 +222,9 @@ public:
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             if (build_tables_) setenv("KORVANE_TEST_BUILD_TABLES", "1", 1);
             for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
+            // A file the game writes where it stands (a record exported
+            // under the name offered) goes with its folder.
+            if (!folder_.empty() && chdir(folder_.c_str()) != 0) _exit(126);
             dup2(fds[1], 1);
             close(fds[0]);
             std::vector<char*> argv{const_cast<char*>(binary_.c_str())};

@@ -454,12 +454,15 @@ int main(int argc, char** argv)
         }
     }
 
-    // Exit at the end: boxes answered, menus closed, then Ctrl+X.
+    // Exit at the end: boxes answered, menus closed, then Ctrl+X. Return
+    // answers a box; Escapes close what Return only goes round: the record's
+    // export dialog asks whether to replace a file of the name it offers,
+    // and its default answer, no, opens the dialog again.
     for (int i = 0; i < 20; ++i) {
         const gux::State s = game.state();
         if (!s.ok) return fail("no answer before Exit");
         if (s.f.at("modal") == "-") break;
-        m.key("Return");
+        m.key(i < 10 ? "Return" : "Escape");
         usleep(100 * 1000);
     }
     m.focus_main();
@@ -476,7 +479,17 @@ int main(int argc, char** argv)
         m.key("alt+m");
         m.key("Up");
         m.key("Return");
-        if (!game.wait_end(10000, status, ms)) return fail("still running 20 s after Exit");
+        if (!game.wait_end(10000, status, ms)) {
+            // What the game says it shows, and the windows on the screen.
+            const gux::State s = game.state();
+            const std::string windows = gux::run(x.display(), {"xdotool", "search", "--onlyvisible", "--name", "."});
+            std::string names;
+            std::stringstream ids(windows);
+            for (std::string id; ids >> id;)
+                names += " '" + gux::run(x.display(), {"xdotool", "getwindowname", id}) + "'";
+            return fail("still running 20 s after Exit: " + (s.ok ? s.text : std::string("no answer")) +
+                        "; windows:" + names);
+        }
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return fail("Exit ended with " + std::string(WIFEXITED(status) ? "status " : "signal ") +
