@@ -458,11 +458,19 @@ int main(int argc, char** argv)
     // answers a box; Escapes close what Return only goes round: the record's
     // export dialog asks whether to replace a file of the name it offers,
     // and its default answer, no, opens the dialog again.
+    // The box need not have the focus (another window of the game may):
+    // each window on the screen but the main one is given it in turn, and
+    // the windows the box blocks drop the key.
     for (int i = 0; i < 20; ++i) {
         const gux::State s = game.state();
         if (!s.ok) return fail("no answer before Exit");
         if (s.f.at("modal") == "-") break;
-        m.key(i < 10 ? "Return" : "Escape");
+        std::stringstream ids(gux::run(x.display(), {"xdotool", "search", "--onlyvisible", "--name", "."}));
+        for (std::string id; ids >> id;) {
+            if (id == game.window()) continue;
+            game.xdo({"windowfocus", "--sync", id});
+            m.key(i < 10 ? "Return" : "Escape");
+        }
         usleep(100 * 1000);
     }
     m.focus_main();
