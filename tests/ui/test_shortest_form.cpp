@@ -106,8 +106,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("最短まであと 1 手"), kPatienceMs);
         BoxAnswerer boxes(QMessageBox::No);  // the goal box
         QTest::mouseClick(button("SB15"), Qt::LeftButton);
-        // At the goal the solve's result takes the memo's place.
-        QVERIFY(memo().endsWith("1 手　最短 1\n効率 100.0％"));
+        // At the goal the solve's result takes the memo's place; the start's
+        // shortest length is searched afresh and may come a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(memo().endsWith("1 手　最短 1\n効率 100.0％"), kPatienceMs);
     }
 
     void autoWithTheShortestSolverCountsTheSolutionsSlides()
