@@ -35,7 +35,7 @@ double median(std::vector<double> v)
 
 void set_board(Game& g)
 {
-    g.board = kFarthest;
+    std::copy(kFarthest.begin(), kFarthest.end(), g.board.begin());
     g.mu = 8;
     g.scrambled = true;
 }

@@ -203,7 +203,7 @@ void random_section(PatternDatabase& db, int boards, unsigned seed)
         const Run r = solve(db, kBoth, b);
         opt_ms.push_back(r.ms);
         opt_len.push_back(r.length);
-        game.board = b;
+        std::copy(b.begin(), b.end(), game.board.begin());
         for (int c = 0; c < 16; ++c)
             if (b[c] == 0) game.mu = c;
         game.move_count = 0;

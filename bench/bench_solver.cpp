@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     long later_faults = 0;
     int reached = 0;
     for (int i = 0; i < kSearches; ++i) {
-        game.board = farthest;
+        std::copy(farthest.begin(), farthest.end(), game.board.begin());
         game.mu = 8;
         game.move_count = 0;
         const long faults0 = minor_faults();
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     std::vector<double> counted_us;
     worker.report_progress = true;
     for (int i = 0; i < kSearches; ++i) {
-        game.board = farthest;
+        std::copy(farthest.begin(), farthest.end(), game.board.begin());
         game.mu = 8;
         const auto t0 = Clock::now();
         auto_phase2(worker);

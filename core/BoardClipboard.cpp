@@ -9,11 +9,16 @@ const char* const kPasteNoAnswer = "クリップボードが応答しません�
 
 std::string board_copy_text(const Game& game)
 {
-    return format_arrangement(game.board_snapshot());
+    const SizedBoard b = game.sized_snapshot();
+    std::string s;
+    for (int v : b.cells) s += (s.empty() ? "" : " ") + std::to_string(v);
+    return s;
 }
 
-const char* paste_refusal_text(ArrangementError e)
+std::string paste_refusal_text(ArrangementError e, int size)
 {
+    if (size != 4 && e == ArrangementError::OutOfRange)
+        return "0から" + std::to_string(size * size - 1) + "以外の数があります。";
     switch (e) {
     case ArrangementError::None: return "";
     case ArrangementError::NotANumber: return "数でないものがあります。";
@@ -30,18 +35,24 @@ const char* paste_refusal_text(ArrangementError e)
 bool paste_board(Game& game, const ClipboardText& clip)
 {
     if (game.mode != MODE_HAND) return false;
-    std::array<int, 16> cells{};
-    const char* reason = "";
+    std::vector<int> cells;
+    std::string reason;
     if (clip.status == ClipboardText::Status::NoAnswer) {
         reason = kPasteNoAnswer;
     } else if (clip.status == ClipboardText::Status::NoText || (clip.head.empty() && !clip.longer)) {
         reason = kPasteNoText;
     } else if (clip.longer || clip.head.size() > kArrangementMaxLength) {
         reason = paste_refusal_text(ArrangementError::TooLong);
-    } else if (const ArrangementError e = parse_arrangement(clip.head, cells); e != ArrangementError::None) {
-        reason = paste_refusal_text(e);
+    } else {
+        ArrangementReader reader(kMaxBoardSize * kMaxBoardSize);
+        reader.feed(clip.head);
+        int size = 0;  // what the count makes
+        ArrangementError e = reader.finish_sized(size, cells);
+        // The fifteen puzzle asks for its 16 numbers, as it always has.
+        if (e == ArrangementError::WrongCount && game.size == 4) e = ArrangementError::Not16Numbers;
+        reason = paste_refusal_text(e, size ? size : game.size);
     }
-    if (*reason) {
+    if (!reason.empty()) {
         game.win.show_message(std::string(kPasteRefused) + reason);
         return false;
     }

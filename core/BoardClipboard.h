@@ -7,7 +7,8 @@
 #include "core/Arrangement.h"
 #include "core/Game.h"
 
-// The board as it stands, "1 2 ... 15 0" in row-major order. Any thread, any mode.
+// The board as it stands, "1 2 ... 15 0" in row-major order (size² numbers
+// on a board of another size). Any thread, any mode.
 std::string board_copy_text(const Game& game);
 
 // What the paste found on the clipboard: the head of its text, read no
@@ -24,7 +25,8 @@ struct ClipboardText {
 };
 
 // In HAND mode, puts the arrangement of the clipboard's text on the board
-// at once; otherwise gets a box naming the reason (no text, no answer, or
+// at once, the board taking the size its count of numbers makes (9 to 100,
+// a square; one row a line, as a grid, reads the same); otherwise gets a box naming the reason (no text, no answer, or
 // what is wrong with the text) and leaves the board as it was. A text
 // longer than kArrangementMaxLength bytes is refused by its length alone,
 // so head need hold no more than that. Returns whether the board was
@@ -34,8 +36,9 @@ bool paste_board(Game& game, const ClipboardText& clip);
 // The same for a text in hand; "" stands for a clipboard without text.
 bool paste_board(Game& game, const std::string& text);
 
-// The player's explanation of why a text was refused.
-const char* paste_refusal_text(ArrangementError e);
+// The player's explanation of why a text was refused, for a board of size
+// cells wide.
+std::string paste_refusal_text(ArrangementError e, int size = 4);
 
 extern const char* const kPasteRefused;
 extern const char* const kPasteNoText;

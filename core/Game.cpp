@@ -1,8 +1,9 @@
 #include "core/Game.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "core/UniformArrangement.h"
+#include "core/SizedBoard.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ void Game::init_board()
     org_x = 8;
     cell_h = 40;
     cell_w = 40;
-    koma_btn[0] = nullptr;
-    for (int k = 1; k <= 15; ++k) koma_btn[k] = win.tile_button(k);
-    for (int i = 0; i < 15; ++i) board[i] = i + 1;
-    mu = 15;
-    board[15] = 0;
+    const int last = cell_count() - 1;
+    koma_btn.fill(nullptr);
+    for (int k = 1; k <= last; ++k) koma_btn[k] = win.tile_button(k);
+    board.fill(0);
+    for (int i = 0; i < last; ++i) board[i] = i + 1;
+    mu = last;
     move_count = 0;
     sys.seed_random(sys.wall_clock_seconds());
     scrambled = false;
@@ -50,7 +52,7 @@ void Game::place_tiles()
 {
     finish_slide();
     publish_board();
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < cell_count(); ++i) {
         if (board[i] == 0) continue;
         TileButton* b = koma_btn[board[i]];
         b->set_top(cell_top(i));
@@ -63,9 +65,9 @@ Game::Slide Game::slide_of(int i, int tgt, int step) const
 {
     Slide sl;
     sl.button = koma_btn[tgt];
-    sl.vertical = i % 4 == mu % 4;
-    const int from = sl.vertical ? i / 4 : i % 4;
-    const int to = sl.vertical ? mu / 4 : mu % 4;
+    sl.vertical = i % size == mu % size;
+    const int from = sl.vertical ? i / size : i % size;
+    const int to = sl.vertical ? mu / size : mu % size;
     const int pitch = sl.vertical ? cell_h : cell_w;
     sl.origin = sl.vertical ? org_y : org_x;
     sl.pos = from * pitch;
@@ -105,7 +107,7 @@ void Game::play(Slide& sl)
 
 bool Game::move_invalid(int i, int tgt)
 {
-    if (tgt >= 1 && tgt <= 15 && i >= 0 && i <= 15) return false;
+    if (tgt >= 1 && tgt < cell_count() && i >= 0 && i < cell_count()) return false;
     std::snprintf(msg_buf, sizeof msg_buf, kMoveError, tgt, i);
     win.show_message(msg_buf);
     return true;
@@ -184,7 +186,7 @@ void Game::finish_slide(bool play_out)
 
 void Game::swap(int n)
 {
-    for (int k = 1; k <= 15; ++k) {
+    for (int k = 1; k < cell_count(); ++k) {
         if (koma_btn[k] && koma_btn[k]->Tag == board[n]) {
             move(n, k);
             return;
@@ -196,7 +198,7 @@ void Game::swap(int n)
 
 bool Game::is_solved() const
 {
-    for (int k = 1; k <= 15; ++k)
+    for (int k = 1; k < cell_count(); ++k)
         if (board[k - 1] != koma_btn[k]->Tag) return false;
     return true;
 }
@@ -208,13 +210,13 @@ void Game::walk()
     int last = 3;
     do {
         const int r = sys.random() % 4;
-        const int row = mu / 4;
-        const int col = mu % 4;
-        const bool at_border = (r == 0 && row == 0) || (r == 1 && col == 3) ||
-                               (r == 2 && col == 0) || (r == 3 && row == 3);
+        const int row = mu / size;
+        const int col = mu % size;
+        const bool at_border = (r == 0 && row == 0) || (r == 1 && col == size - 1) ||
+                               (r == 2 && col == 0) || (r == 3 && row == size - 1);
         if (at_border || r == 3 - last) continue;
-        static constexpr int kOffset[4] = {-4, +1, -1, +4};
-        swap(mu + kOffset[r]);
+        const int offset[4] = {-size, +1, -1, +size};
+        swap(mu + offset[r]);
         last = r;
     } while (move_count < shuffle_count && !stop_req);
 }
@@ -232,7 +234,7 @@ void Game::shuffle()
     move_count = 0;
 
     if (uniform_shuffle)
-        put_board(uniform_arrangement(sys));
+        put_board(uniform_sized_board(size, sys).cells);
     else
         walk();
 
@@ -245,16 +247,35 @@ void Game::shuffle()
     if (mode == MODE_HAND) tell(BoardChange::Arranged);
 }
 
-void Game::put_board(const std::array<int, 16>& cells)
+void Game::put_board(const std::vector<int>& cells)
 {
-    board = cells;
-    for (int i = 0; i < 16; ++i)
-        if (cells[i] == 0) mu = i;
+    board.fill(0);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        board[i] = cells[i];
+        if (cells[i] == 0) mu = static_cast<int>(i);
+    }
+    place_tiles();
+}
+
+void Game::set_size(int n)
+{
+    finish_slide();
+    forget_hand_moves();
+    size = n;
+    win.show_size(n);
+    init_board();
     place_tiles();
 }
 
 void Game::set_arrangement(const std::array<int, 16>& cells)
 {
+    set_arrangement(std::vector<int>(cells.begin(), cells.end()));
+}
+
+void Game::set_arrangement(const std::vector<int>& cells)
+{
+    const int n = size_of_count(cells.size());
+    if (n != size) set_size(n);
     put_board(cells);
     forget_hand_moves();
     ++deal_serial;
@@ -267,17 +288,24 @@ void Game::set_arrangement(const std::array<int, 16>& cells)
 
 std::array<int, 16> Game::board_snapshot() const
 {
-    const uint64_t packed = packed_board_.load();
+    std::lock_guard<std::mutex> lock(published_mutex_);
     std::array<int, 16> cells{};
-    for (int i = 0; i < 16; ++i) cells[i] = static_cast<int>((packed >> (4 * i)) & 0xF);
+    std::copy_n(published_.cells.begin(), std::min<size_t>(16, published_.cells.size()), cells.begin());
     return cells;
+}
+
+SizedBoard Game::sized_snapshot() const
+{
+    std::lock_guard<std::mutex> lock(published_mutex_);
+    return published_;
 }
 
 void Game::publish_board()
 {
-    uint64_t packed = 0;
-    for (int i = 0; i < 16; ++i) packed |= static_cast<uint64_t>(board[i] & 0xF) << (4 * i);
-    packed_board_ = packed;
+    std::lock_guard<std::mutex> lock(published_mutex_);
+    published_.size = size;
+    published_.cells.assign(board.begin(), board.begin() + cell_count());
+    published_.empty = mu;
 }
 
 void Game::new_arrangement()

@@ -8,10 +8,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/MainWindowOps.h"
+#include "core/SizedBoard.h"
 #include "core/UndoHistory.h"
 #include "platform/Platform.h"
 
@@ -62,13 +64,37 @@ public:
     // Puts the board into cells (each of 0..15 once) at once, without a
     // slide, as a fresh scrambled arrangement: count 0, clock restarted.
     void set_arrangement(const std::array<int, 16>& cells);
+    // The same for a board of any size (size² cells, each of 0..size²-1
+    // once); the game takes the board's size. UI thread, no run active.
+    void set_arrangement(const std::vector<int>& cells);
     // The board as last changed, readable from any thread, even while the
-    // worker moves tiles.
+    // worker moves tiles: its first 16 cells (the whole 4×4 board).
     std::array<int, 16> board_snapshot() const;
+    // The same, whole and with its size, on a board of any size.
+    SizedBoard sized_snapshot() const;
+
+    // The board's width: 4, the fifteen puzzle, unless chosen otherwise.
+    // Written on the UI thread only while no run is active; other threads
+    // read the size that sized_snapshot carries.
+    int size = kDefaultBoardSize;
+    int cell_count() const { return size * size; }
+    // The 4×4 board's cells (the first 16 on a board of another size).
+    std::array<int, 16> board16() const
+    {
+        std::array<int, 16> cells{};
+        for (int i = 0; i < 16; ++i) cells[i] = board[i];
+        return cells;
+    }
+    // Takes another width (kMinBoardSize to kMaxBoardSize): the window makes
+    // its tiles and lays itself out (MainWindowOps::show_size), and the
+    // solved board of that size stands on it as at start-up. UI thread, no
+    // run active.
+    void set_size(int n);
 
     // Puts cells on the board at once for a look only (a replay): the move
     // count, the hand history, the deal and the clock stay. UI thread.
-    void show_board(const std::array<int, 16>& cells) { put_board(cells); }
+    void show_board(const std::array<int, 16>& cells) { put_board({cells.begin(), cells.end()}); }
+    void show_board(const std::vector<int>& cells) { put_board(cells); }
 
     // Random arrangement.
     void shuffle();
@@ -90,8 +116,8 @@ public:
     // board). The board is already changed when it is called.
     void add_listener(std::function<void(BoardChange)> fn);
 
-    int cell_left(int i) const { return org_x + (i % 4) * cell_w; }
-    int cell_top(int i) const { return org_y + (i / 4) * cell_h; }
+    int cell_left(int i) const { return org_x + (i % size) * cell_w; }
+    int cell_top(int i) const { return org_y + (i / size) * cell_h; }
 
     MainWindowOps& win;
     Platform& sys;
@@ -104,10 +130,11 @@ public:
 
     // The board has one writer at a time: the UI thread while no solver run
     // is active, the worker during a run; the hand-over is a synchronised call.
-    std::array<int, 16> board{};
+    // The cells in row-major order; those past cell_count() stay 0.
+    std::array<int, kMaxBoardSize * kMaxBoardSize> board{};
     int mu = 15;
     int move_count = 0;
-    std::array<TileButton*, 16> koma_btn{};
+    std::array<TileButton*, kMaxBoardSize * kMaxBoardSize> koma_btn{};
 
     // Options and flags, read by the worker while the UI thread may write them.
     std::atomic<int> anim_step{2};
@@ -153,13 +180,14 @@ private:
     UndoHistory hand_history_;
     std::vector<std::function<void(BoardChange)>> listeners_;
     void tell(BoardChange change);
-    std::atomic<uint64_t> packed_board_{0};  // 4 bits a cell, cell 0 lowest
+    mutable std::mutex published_mutex_;
+    SizedBoard published_;  // the board for other threads, behind the mutex
 
     void publish_board();
     // The shuffle's random walk of the empty cell.
     void walk();
     // The cells on the board at once, every tile on its place.
-    void put_board(const std::array<int, 16>& cells);
+    void put_board(const std::vector<int>& cells);
     // The frames of one slide: the tile's position along its row or column,
     // from its cell to the empty one, step pixels apart (step < 0 for up or
     // left).

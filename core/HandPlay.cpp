@@ -18,19 +18,20 @@ enum class Reach { OneTile, WholeRow };
 // not on the board.
 bool cells_to_slide(Game& game, int tag, Reach reach, std::vector<int>& cells)
 {
+    const int n = game.size, count = game.cell_count();
     int i = 0;
-    while (i < 16 && game.board[i] != game.koma_btn[tag]->Tag) ++i;
+    while (i < count && game.board[i] != game.koma_btn[tag]->Tag) ++i;
     // Neither can happen while the board holds each tile once and 0 at mu.
-    if (i == 16 || game.board[game.mu] != 0) {
+    if (i == count || game.board[game.mu] != 0) {
         game.win.show_message(kTileNotFound);
         return false;
     }
-    const int rows_apart = std::abs(i / 4 - game.mu / 4);
-    const int cols_apart = std::abs(i % 4 - game.mu % 4);
+    const int rows_apart = std::abs(i / n - game.mu / n);
+    const int cols_apart = std::abs(i % n - game.mu % n);
     const int apart = rows_apart + cols_apart;
     if (rows_apart != 0 && cols_apart != 0) return true;  // not in line
     if (apart != 1 && reach == Reach::OneTile) return true;
-    const int step = (i - game.mu) / apart;  // ±1 along a row, ±4 along a column
+    const int step = (i - game.mu) / apart;  // ±1 along a row, ±n along a column
     for (int k = 1; k <= apart; ++k) cells.push_back(game.mu + k * step);
     return true;
 }
@@ -65,7 +66,7 @@ void play(Game& game, int tag, Reach reach)
     if (game.mode != MODE_HAND || game.replaying) return;
     const uint64_t at = game.sys.monotonic_us();
     game.win.set_cursor(Cursor::crDefault);
-    if (tag < 1 || tag > 15) return;
+    if (tag < 1 || tag >= game.cell_count()) return;
     std::vector<int> cells;
     if (!cells_to_slide(game, tag, reach, cells)) return;
     if (slide_cells(game, cells, at)) goal(game, at);
@@ -81,7 +82,7 @@ void hand_step(Game& game, int tag) { play(game, tag, Reach::OneTile); }
 
 void hand_hover(Game& game, int tag)
 {
-    if (!game.hover_play || game.mode != MODE_HAND || game.replaying || tag < 1 || tag > 15) return;
+    if (!game.hover_play || game.mode != MODE_HAND || game.replaying || tag < 1 || tag >= game.cell_count()) return;
     const uint64_t at = game.sys.monotonic_us();
     std::vector<int> cells;
     if (!cells_to_slide(game, tag, pointer_reach(game), cells) || cells.empty()) return;

@@ -2,15 +2,15 @@
 
 #include "core/HandPlay.h"
 
-int arrow_source_cell(int empty, Arrow arrow)
+int arrow_source_cell(int empty, Arrow arrow, int size)
 {
-    if (empty < 0 || empty > 15) return -1;
-    const int row = empty / 4;
-    const int col = empty % 4;
+    if (empty < 0 || empty >= size * size) return -1;
+    const int row = empty / size;
+    const int col = empty % size;
     switch (arrow) {
-    case Arrow::Up: return row < 3 ? empty + 4 : -1;
-    case Arrow::Down: return row > 0 ? empty - 4 : -1;
-    case Arrow::Left: return col < 3 ? empty + 1 : -1;
+    case Arrow::Up: return row < size - 1 ? empty + size : -1;
+    case Arrow::Down: return row > 0 ? empty - size : -1;
+    case Arrow::Left: return col < size - 1 ? empty + 1 : -1;
     case Arrow::Right: return col > 0 ? empty - 1 : -1;
     }
     return -1;
@@ -19,7 +19,7 @@ int arrow_source_cell(int empty, Arrow arrow)
 void hand_arrow(Game& game, Arrow arrow)
 {
     if (game.mode != MODE_HAND) return;
-    const int cell = arrow_source_cell(game.mu, arrow);
+    const int cell = arrow_source_cell(game.mu, arrow, game.size);
     if (cell < 0) return;
     hand_step(game, game.board[cell]);
 }

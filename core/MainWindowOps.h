@@ -44,7 +44,8 @@ class MainWindowOps {
 public:
     virtual ~MainWindowOps() = default;
 
-    // The button of tile k (SBk), k from 1 to 15.
+    // The button of tile k (SBk), k from 1 to 15, or to size² - 1 on a
+    // board of another size.
     virtual TileButton* tile_button(int k) = 0;
 
     virtual void set_status_text(int panel, const std::string& text) = 0;
@@ -61,6 +62,10 @@ public:
     // Shows the mode that Game::set_mode has just stored: the mode buttons
     // and their pictures, the mode's memo text, the Stop item, the check marks.
     virtual void show_mode(int mode) = 0;
+    // The board has taken another width (Game::set_size): the buttons of
+    // every tile up to size² - 1 exist from now on, and the board's area
+    // fits them (UI thread).
+    virtual void show_size(int size) { (void)size; }
     // Whether a hand move can now be taken back (UI thread).
     virtual void show_undo(bool possible) { (void)possible; }
 

@@ -57,7 +57,7 @@ SessionRecord::Attempt& SessionRecord::attempt_for(const Board& start)
 
 void SessionRecord::note_dealt(DealKind kind)
 {
-    Attempt& a = attempt_for(game_.board);
+    Attempt& a = attempt_for(game_.board16());
     a.kind = kind;
     if (a.slides > 0 || a.shortest >= 0 || !ask_) return;
     jobs_.push_back({a.deal, a.start, 0});
@@ -84,7 +84,7 @@ void SessionRecord::slid(int empty_before, bool undo, uint64_t at_us, bool same_
     const Game& game = game_;
     if (empty_before < 0 || empty_before > 15 || game.mu < 0 || game.mu > 15) return;
     // The board before this slide: the tile that entered empty_before back where the empty cell is now.
-    Board before = game.board;
+    Board before = game.board16();
     std::swap(before[empty_before], before[game.mu]);
     Attempt& a = attempt_for(before);
     if (a.over) return;
@@ -123,7 +123,7 @@ bool SessionRecord::timing() const
     return a.open && a.deal == game_.deal_serial && a.slides > 0 && !a.over;
 }
 
-void SessionRecord::note_hint() { attempt_for(game_.board).hint = true; }
+void SessionRecord::note_hint() { attempt_for(game_.board16()).hint = true; }
 
 void SessionRecord::note_goal(uint64_t at_us)
 {

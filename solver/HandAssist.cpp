@@ -34,14 +34,14 @@ HandAssist::~HandAssist()
 HintOutcome HandAssist::hint()
 {
     if (game_.mode != MODE_HAND) return HintOutcome::NotHand;
-    if (hint_pending_ && hint_board_ == game_.board) return HintOutcome::Ignored;
+    if (hint_pending_ && hint_board_ == game_.board16()) return HintOutcome::Ignored;
     if (game_.is_solved()) {
         game_.win.set_memo(kHintSolved);
         memo_ours_ = true;
         return HintOutcome::AlreadySolved;
     }
     hint_pending_ = true;
-    hint_board_ = game_.board;
+    hint_board_ = game_.board16();
     game_.win.set_memo(kShortestSearching);
     memo_ours_ = true;
     game_.win.set_cursor(Cursor::crAppStart);
@@ -52,10 +52,10 @@ HintOutcome HandAssist::hint()
 void HandAssist::ask()
 {
     try {
-        distances_.ask(game_.board, [this](const DistanceAnswer& a) { answered(a); });
+        distances_.ask(game_.board16(), [this](const DistanceAnswer& a) { answered(a); });
     } catch (const std::bad_alloc&) {
         DistanceAnswer none;
-        none.board = game_.board;
+        none.board = game_.board16();
         none.no_memory = true;
         answered(none);
     }
@@ -82,7 +82,7 @@ void HandAssist::answered(const DistanceAnswer& a)
 {
     // Every change of the board or the mode cancels the question first, so
     // an answer that comes is about the board as it stands.
-    if (game_.mode != MODE_HAND || a.board != game_.board) return;
+    if (game_.mode != MODE_HAND || a.board != game_.board16()) return;
     if (a.distance >= 0) distance_ = a.distance;
 
     if (!hint_pending_) {
@@ -169,7 +169,7 @@ void HandAssist::refresh_live()
     if (game_.mode != MODE_HAND) return;
     if (game_.is_solved()) {
         distance_ = 0;
-    } else if (const auto d = distances_.cached(game_.board)) {
+    } else if (const auto d = distances_.cached(game_.board16())) {
         distance_ = *d;
     } else {
         distance_ = -1;

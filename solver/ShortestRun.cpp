@@ -19,7 +19,7 @@ ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)
     }
 
     g.win.set_memo(kShortestSearching);
-    const OptimalSolver::Result r = OptimalSolver(tables).solve(g.board, g.stop_req, g.closing);
+    const OptimalSolver::Result r = OptimalSolver(tables).solve(g.board16(), g.stop_req, g.closing);
     switch (r.status) {
     case OptimalSolver::Status::Solved: break;
     case OptimalSolver::Status::Stopped: return ShortestRunOutcome::Stopped;

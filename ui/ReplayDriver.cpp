@@ -28,7 +28,7 @@ bool ReplayDriver::start(const SolveEntry& e)
     std::vector<ReplayStep> plan = replay_plan(e);
     if (plan.empty()) return false;
     game_.finish_slide();  // a key's slide still drawn ends on its cell first
-    saved_ = game_.board;
+    saved_ = game_.board16();
     plan_ = std::move(plan);
     next_ = 0;
     game_.replaying = true;

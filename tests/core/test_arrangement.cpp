@@ -199,7 +199,7 @@ TEST_F(Clipboard, PasteOfAValidLinePlacesItAtOnceAsAFreshArrangement)
     sys.seconds = 7000;
     win.clear();
     ASSERT_TRUE(paste_board(game, "  " + kScrambledText + "\r\n"));
-    EXPECT_EQ(game.board, kScrambled);
+    EXPECT_EQ(game.board16(), kScrambled);
     EXPECT_EQ(game.mu, 8);
     EXPECT_EQ(game.move_count, 0);
     EXPECT_EQ(win.panel0, "移動 :0");
@@ -248,13 +248,13 @@ TEST_F(Clipboard, PasteOfBadTextNamesTheReasonAndLeavesTheBoard)
     };
     ASSERT_TRUE(paste_board(game, kScrambledText));
     game.move(4, 9);  // a hand-made change, kept through the refusals
-    const Board before = game.board;
+    const Board before = game.board16();
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(std::string(text).substr(0, 40));
         win.clear();
         EXPECT_FALSE(paste_board(game, text));
         EXPECT_EQ(win.log(), std::vector<std::string>{std::string("ShowMessage=配置を貼り付けられません。\n") + reason});
-        EXPECT_EQ(game.board, before);
+        EXPECT_EQ(game.board16(), before);
         EXPECT_EQ(game.mu, 4);
         EXPECT_EQ(game.move_count, 1);
     }
@@ -285,7 +285,7 @@ TEST_F(Clipboard, PasteOfAnUnansweredOrCutShortClipboardNamesTheReason)
         clip.longer = c.longer;
         EXPECT_FALSE(paste_board(game, clip));
         EXPECT_EQ(win.log(), std::vector<std::string>{std::string("ShowMessage=配置を貼り付けられません。\n") + c.reason});
-        EXPECT_EQ(game.board, kSolved);
+        EXPECT_EQ(game.board16(), kSolved);
     }
 }
 
@@ -297,7 +297,7 @@ TEST_F(Clipboard, PasteOutsideHandModeDoesNothing)
         EXPECT_FALSE(paste_board(game, kScrambledText));
         EXPECT_FALSE(paste_board(game, "junk"));
         EXPECT_TRUE(win.log().empty());
-        EXPECT_EQ(game.board, kSolved);
+        EXPECT_EQ(game.board16(), kSolved);
     }
 }
 

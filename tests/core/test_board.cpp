@@ -137,10 +137,10 @@ TEST_F(BoardTest, RefusedOperationsShowTheirMessageAndChangeNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         win.clear();
-        const auto board = game.board;
+        const auto board = game.board16();
         c.act();
         EXPECT_EQ(win.log(), std::vector<std::string>{"ShowMessage=" + c.message});
-        EXPECT_EQ(game.board, board);
+        EXPECT_EQ(game.board16(), board);
         EXPECT_EQ(game.mu, 15);
         EXPECT_EQ(game.move_count, 0);
     }

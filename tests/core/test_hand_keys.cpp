@@ -52,7 +52,7 @@ TEST_F(HandKeys, EachArrowSlidesItsTileAsAClickWould)
         hand_arrow(game, arrow);
         Board want = kMiddle;
         std::swap(want[from], want[5]);
-        EXPECT_EQ(game.board, want);
+        EXPECT_EQ(game.board16(), want);
         EXPECT_EQ(game.mu, from);
         EXPECT_EQ(game.move_count, 1);
         const std::string b = "SB" + std::to_string(tile);
@@ -75,7 +75,7 @@ TEST_F(HandKeys, AnArrowWithNoTileOrOutsideHandModeDoesNothing)
         game.mode = m;
         for (Arrow a : {Arrow::Up, Arrow::Down, Arrow::Left, Arrow::Right}) hand_arrow(game, a);
         EXPECT_TRUE(win.log().empty());
-        EXPECT_EQ(game.board, kMiddle);
+        EXPECT_EQ(game.board16(), kMiddle);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(HandKeys, UndoTakesMovesBackToTheStartWithoutCelebrating)
     std::vector<std::string> counts;
     while (hand_undo(game)) counts.push_back(win.panel0);
     EXPECT_EQ(counts, (std::vector<std::string>{"移動 :5", "移動 :4", "移動 :3", "移動 :2", "移動 :1", "移動 :0"}));
-    EXPECT_EQ(game.board, start);
+    EXPECT_EQ(game.board16(), start);
     EXPECT_EQ(game.mu, 14);
     EXPECT_EQ(game.move_count, 0);
     // Passing the solved order on the way back: no box, no flash, no sound.
@@ -133,7 +133,7 @@ TEST_F(HandKeys, UndoSlidesTheTileBackWithTheSameAnimation)
     auto back = win.lines_with_prefix("SB10.Top=");
     ASSERT_EQ(back.size(), forward.size());
     EXPECT_EQ(std::vector<std::string>(back.rbegin(), back.rend()), forward);
-    EXPECT_EQ(game.board, kMiddle);
+    EXPECT_EQ(game.board16(), kMiddle);
 }
 
 TEST_F(HandKeys, HistoryEndsWithTheArrangementTheModeOrAPaste)
@@ -170,7 +170,7 @@ TEST_F(HandKeys, UndoOfAHistoryTheBoardNoLongerFitsMovesNothing)
     hand_arrow(game, Arrow::Up);
     set_board(kSolved);  // changed behind the history's back
     EXPECT_FALSE(hand_undo(game));
-    EXPECT_EQ(game.board, kSolved);
+    EXPECT_EQ(game.board16(), kSolved);
     EXPECT_TRUE(game.hand_history().empty());
 }
 
@@ -201,7 +201,7 @@ TEST_F(KeyBurst, KeysDuringASlideFinishItAtOnceAndOnlyTheNewestSlides)
     for (Arrow a : {Arrow::Up, Arrow::Left, Arrow::Down, Arrow::Right, Arrow::Up}) hand_arrow(game, a);
     EXPECT_EQ(sys.micros, clock) << "a key waited for a slide";
     const Board want = {2, 1, 3, 4, 5, 11, 10, 8, 9, 0, 7, 12, 13, 14, 15, 6};
-    EXPECT_EQ(game.board, want);
+    EXPECT_EQ(game.board16(), want);
     EXPECT_EQ(game.move_count, 5);
     EXPECT_EQ(game.hand_history().size(), 5u);
     EXPECT_TRUE(at_cell(10, 6));  // the earlier keys' tiles are where they went

@@ -65,7 +65,7 @@ TEST_F(HandPlay, OutsideHandModeAClickDoesNothingAtAll)
         game.mode = m;
         hand_click(game, 15);
         EXPECT_TRUE(win.log().empty()) << "mode " << m;  // not even the cursor
-        EXPECT_EQ(game.board, kOneFromGoal);
+        EXPECT_EQ(game.board16(), kOneFromGoal);
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(HandPlay, BrokenBoardsAreReportedAndLeftAlone)
         hand_click(game, tag);
         EXPECT_EQ(win.log(), (std::vector<std::string>{
                                  "Cursor=crDefault", "ShowMessage=Error, not find this target position"}));
-        EXPECT_EQ(game.board, board);
+        EXPECT_EQ(game.board16(), board);
         EXPECT_EQ(game.move_count, 0);
     }
 }

@@ -98,7 +98,7 @@ TEST_F(SpeedPlay, ABurstOfClicksDuringASlideActsAtOnceAndLeavesNothingBehind)
     EXPECT_EQ(game.move_count, 7);
     EXPECT_EQ(game.hand_history().size(), 7u);
     const Board want = {2, 1, 3, 4, 5, 10, 0, 8, 9, 11, 7, 12, 13, 14, 15, 6};
-    EXPECT_EQ(game.board, want);
+    EXPECT_EQ(game.board16(), want);
     EXPECT_TRUE(at_cell(10, 5));
     EXPECT_TRUE(at_cell(11, 9));
     // Only the last click's tile (7, cell 10 to 6) is still on its way.
@@ -124,7 +124,7 @@ TEST_F(SpeedPlay, AClickOnATileInLineSlidesTheWholeRowOneMoveEach)
         SCOPED_TRACE(tag);
         deal(before);
         hand_click(game, tag);
-        EXPECT_EQ(game.board, after);
+        EXPECT_EQ(game.board16(), after);
         EXPECT_EQ(game.move_count, 3);
         EXPECT_EQ(game.hand_history().size(), 3u);
         // The three tiles slide together, in the frames of one slide.
@@ -163,7 +163,7 @@ TEST_F(SpeedPlay, TheRecordCountsEverySlideAndEachInput)
     EXPECT_EQ(e.path, (std::vector<uint8_t>{10, 9, 8, 9, 10, 11, 15}));
     EXPECT_EQ(e.slide_ms, (std::vector<uint32_t>{0, 0, 0, 400, 400, 400, 900}));
     EXPECT_EQ(e.micros, 900000);
-    EXPECT_EQ(e.positions().back(), game.board) << "the path replays to the goal";
+    EXPECT_EQ(e.positions().back(), game.board16()) << "the path replays to the goal";
 }
 
 TEST_F(SpeedPlay, ThePointerEnteringATileSlidesItOnlyWithHoverPlay)
@@ -221,7 +221,7 @@ TEST_F(SpeedPlay, UndoDuringASlideAndInABurstActsAtOnceAndTheRecordTakesEachAtIt
     ASSERT_TRUE(hand_undo(game));  // and at once the next
     EXPECT_FALSE(hand_undo(game));
     EXPECT_EQ(sys.micros, start + 300000) << "an undo waited for a slide";
-    EXPECT_EQ(game.board, kThree);
+    EXPECT_EQ(game.board16(), kThree);
     EXPECT_EQ(game.move_count, 0);
     EXPECT_EQ(win.panel0, "移動 :0");
     EXPECT_TRUE(game.hand_history().empty());

@@ -179,7 +179,7 @@ TEST_F(Record, UndoHintAndATakenOverBoardMarkTheSolveAndANewDealStartsAfresh)
     // Undo: one slide the wrong way, taken back.
     deal(kThree);
     slide_at(8, 1000000);
-    ASSERT_EQ(game.board, kFour);
+    ASSERT_EQ(game.board16(), kFour);
     hand_undo(game);
     solve_three(2000000);
     // A hint asked before the first slide.

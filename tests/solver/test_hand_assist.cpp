@@ -79,10 +79,10 @@ TEST_F(HandAssistTest, HintsSlideAlongAShortestSolutionToTheGoal)
     const char* left[] = {"Memo=あと最短 2 手です。", "Memo=あと最短 1 手です。", "Memo=あと最短 0 手です。"};
     for (int i = 0; i < 3; ++i) {
         win.clear();
-        const Board before = game.board;
+        const Board before = game.board16();
         EXPECT_EQ(assist->hint(), HintOutcome::Asked);
         // Nothing waits: the board stands until the answer is handed over.
-        EXPECT_EQ(game.board, before);
+        EXPECT_EQ(game.board16(), before);
         EXPECT_EQ(win.memo, kSearching.substr(5));
         EXPECT_EQ(win.cursor, Cursor::crAppStart);
         EXPECT_EQ(assist->hint(), HintOutcome::Ignored);  // same board, still pending
@@ -147,7 +147,7 @@ TEST_F(HandAssistTest, AChangeOfTheBoardCancelsAPendingHintAndTheNewBoardIsAnswe
         EXPECT_EQ(win.cursor, Cursor::crDefault) << way;
         EXPECT_TRUE(within_ms(2000, [&] { return !service->searching(); })) << way;
         EXPECT_FALSE(anything_within(100)) << way;
-        EXPECT_EQ(game.board, kEighty) << way;
+        EXPECT_EQ(game.board16(), kEighty) << way;
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(HandAssistWithoutThread, AThreadThatCannotStartIsExplainedAndNothingSlide
     ASSERT_EQ(assist->hint(), HintOutcome::Asked);
     ASSERT_TRUE(serve_until([&] { return logged(kNoTablesBox); }, kPatienceMs));
     EXPECT_EQ(win.cursor, Cursor::crDefault);
-    EXPECT_EQ(game.board, kThreeAway);
+    EXPECT_EQ(game.board16(), kThreeAway);
     EXPECT_EQ(game.move_count, 0);
     EXPECT_EQ(win.memo, kHandText.substr(5));
 }
@@ -290,7 +290,7 @@ TEST_F(HandAssistWithoutTables, TablesWithoutMemoryAreExplainedAndNothingSlides)
     ASSERT_EQ(assist->hint(), HintOutcome::Asked);
     ASSERT_TRUE(serve_until([&] { return logged(kNoTablesBox); }));
     EXPECT_EQ(win.cursor, Cursor::crDefault);
-    EXPECT_EQ(game.board, kThreeAway);
+    EXPECT_EQ(game.board16(), kThreeAway);
     EXPECT_EQ(game.move_count, 0);
 }
 

@@ -53,7 +53,7 @@ TEST_F(Phase1Test, Tile5FromCell9GoesLeftThenUp)
     ASSERT_GE(tiles.size(), 10u);
     EXPECT_EQ(std::vector<int>(tiles.begin(), tiles.begin() + 10),
               (std::vector<int>{10, 15, 9, 8, 7, 6, 5, 12, 11, 5}));
-    EXPECT_TRUE(top_rows_placed(game.board));
+    EXPECT_TRUE(top_rows_placed(game.board16()));
     EXPECT_TRUE(messages().empty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(Phase1Test, LastTileOfARowEntersWithTheCornerSequence)
         set_board(c.before);
         EXPECT_EQ(c.mover(worker, c.koma, c.n, 0, 1), c.result);
         EXPECT_EQ(slid(), c.tiles);
-        EXPECT_EQ(game.board, c.after);
+        EXPECT_EQ(game.board16(), c.after);
         EXPECT_TRUE(messages().empty());
     }
 }
@@ -153,7 +153,7 @@ TEST_F(Phase1Test, UnexpectedCaseShowsTheCaseAndTheBoardAndReturnsZero)
         const auto m = messages();
         ASSERT_EQ(m.size(), 3u);  // the failed walk, the case, the board
         EXPECT_EQ(m[1], "ShowMessage=" + c.text);
-        EXPECT_EQ(m[2], "ShowMessage=" + board_text(game.board));
+        EXPECT_EQ(m[2], "ShowMessage=" + board_text(game.board16()));
     }
 }
 
@@ -237,10 +237,10 @@ TEST_F(Phase1Test, PlacesTheTopRowsOfRandomArrangements)
     for (int run = 0; run < 100; ++run) {
         SCOPED_TRACE(run);
         game.shuffle();
-        set_board(game.board);
+        set_board(game.board16());
         EXPECT_TRUE(auto_phase1(worker));
         EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
-        EXPECT_TRUE(top_rows_placed(game.board));
+        EXPECT_TRUE(top_rows_placed(game.board16()));
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(SolverTest, RepeatedSearchesTouchNoNewPages)
     ASSERT_TRUE(auto_phase2(worker));
     EXPECT_LE(minor_faults() - before, 8);
     EXPECT_EQ(game.move_count, 36);
-    EXPECT_EQ(game.board, solved_board());
+    EXPECT_EQ(game.board16(), solved_board());
     EXPECT_EQ(game.mem_used, 0);
 }
 

@@ -53,7 +53,7 @@ TEST_F(RoutingTest, DetoursAroundABarredTileAndTheDrawnOrderDecidesAtTheFork)
         EXPECT_EQ(slid(), c.tiles);
         Board expected = kDetourBoard;
         for (int i = 0; i < 8; ++i) expected[8 + i] = c.lower[i];
-        EXPECT_EQ(game.board, expected);
+        EXPECT_EQ(game.board16(), expected);
         EXPECT_EQ(game.mu, 8);
         EXPECT_EQ(game.move_count, static_cast<int>(c.tiles.size()));
         EXPECT_TRUE(messages().empty());
@@ -168,7 +168,7 @@ TEST_F(RoutingTest, TargetOutsideTheBoardIsRefused)
         EXPECT_EQ(messages(), std::vector<std::string>{"ShowMessage=mu_move()でエラー。\nmu(15) " +
                                                        std::to_string(target) + " の位置に移動失敗!"});
     }
-    EXPECT_EQ(game.board, solved_board());
+    EXPECT_EQ(game.board16(), solved_board());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
     // fresh, scrambled one with no moves yet, the buttons on their cells.
     void set_board(const Board& b)
     {
-        w->game.board = b;
+        std::copy(b.begin(), b.end(), w->game.board.begin());
         for (int i = 0; i < 16; ++i)
             if (b[i] == 0) w->game.mu = i;
         w->game.move_count = 0;

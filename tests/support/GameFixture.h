@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/Game.h"
@@ -27,7 +28,8 @@ struct GameFixture : ::testing::Test {
     // starts a fresh log. The buttons stay where they are.
     void set_board(const Board& cells)
     {
-        game.board = cells;
+        game.board.fill(0);
+        std::copy(cells.begin(), cells.end(), game.board.begin());
         for (int i = 0; i < 16; ++i)
             if (cells[i] == 0) game.mu = i;
         win.clear();

@@ -26,9 +26,9 @@ private:
 
 RecordingWindow::RecordingWindow()
 {
-    for (int k = 1; k <= 15; ++k) {
+    for (int k = 1; k < kMaxBoardSize * kMaxBoardSize; ++k) {
         buttons_.push_back(std::make_unique<Button>(*this, k));
-        // Buttons start in the solved layout, as the form creates them.
+        // Buttons start in the solved layout of the 4×4 board, as the form creates them.
         tops[k] = 48 + 40 * ((k - 1) / 4);
         lefts[k] = 8 + 40 * ((k - 1) % 4);
     }
@@ -38,7 +38,13 @@ RecordingWindow::~RecordingWindow() = default;
 
 TileButton* RecordingWindow::tile_button(int k)
 {
-    return (k >= 1 && k <= 15) ? buttons_[k - 1].get() : nullptr;
+    return (k >= 1 && k < size_ * size_) ? buttons_[k - 1].get() : nullptr;
+}
+
+void RecordingWindow::show_size(int size)
+{
+    size_ = size;
+    record("ShowSize=" + std::to_string(size));
 }
 
 void RecordingWindow::record(std::string line)

@@ -16,13 +16,16 @@
 #include <vector>
 
 #include "core/MainWindowOps.h"
+#include "core/SizedBoard.h"
 
 class RecordingWindow : public MainWindowOps {
 public:
     RecordingWindow();
     ~RecordingWindow() override;
 
+    // The buttons of the board's size, the 4×4 board's until show_size.
     TileButton* tile_button(int k) override;
+    void show_size(int size) override;
     void set_status_text(int panel, const std::string& text) override;
     void set_memo(const std::string& text) override;
     void post_memo(const std::string& text) override;
@@ -65,12 +68,13 @@ public:
     // Last values, for quick checks once the worker has ended.
     std::string memo, label, panel0, panel1;
     Cursor cursor = Cursor::crDefault;
-    int tops[16] = {};
-    int lefts[16] = {};
+    int tops[kMaxBoardSize * kMaxBoardSize] = {};
+    int lefts[kMaxBoardSize * kMaxBoardSize] = {};
 
 private:
     class Button;
     std::vector<std::unique_ptr<Button>> buttons_;
+    int size_ = 4;
     mutable std::recursive_mutex lock_;
     std::vector<std::string> log_;
     std::mutex posted_lock_;

@@ -116,16 +116,16 @@ private slots:
 
         type(key);
         Board want = board;
-        const int empty = w->game.board == board ? w->game.mu : -1;
+        const int empty = w->game.board16() == board ? w->game.mu : -1;
         if (from >= 0) {
             const int old_empty = [&] { for (int i = 0; i < 16; ++i) if (!board[i]) return i; return -1; }();
             std::swap(want[from], want[old_empty]);
-            QCOMPARE(w->game.board, want);
+            QCOMPARE(w->game.board16(), want);
             QCOMPARE(w->game.mu, from);
             QCOMPARE(panel(0), QString("移動 :1"));
             QVERIFY(act("Mundo")->isEnabled());
         } else {
-            QCOMPARE(w->game.board, board);
+            QCOMPARE(w->game.board16(), board);
             QVERIFY(empty >= 0);
             QCOMPARE(panel(0), before_panel);
             QVERIFY(!act("Mundo")->isEnabled());
@@ -144,7 +144,7 @@ private slots:
                 f->setFocus();
                 for (int k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) type(k);
             }
-            QCOMPARE(w->game.board, kMiddle);
+            QCOMPARE(w->game.board16(), kMiddle);
             QCOMPARE(w->game.move_count, 0);
             QVERIFY(buttons_follow_board());
         }
@@ -172,7 +172,7 @@ private slots:
         BoxAnswerer no(QMessageBox::No);
         no.answer_when = [&](QMessageBox* box) {
             if (QApplication::activeWindow() != box) return false;
-            during = w->game.board;
+            during = w->game.board16();
             for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(w.get())}) {
                 for (int k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
                     QTest::keyClick(target, Qt::Key(k));
@@ -181,14 +181,14 @@ private slots:
             }
             count_during = w->game.move_count;
             clip_during = QApplication::clipboard()->text();
-            during = w->game.board == during ? during : Board{};
+            during = w->game.board16() == during ? during : Board{};
             return true;
         };
         type(Qt::Key_Left);  // 15 into place: the goal box
         QTRY_COMPARE_WITH_TIMEOUT(no.texts.size(), 1, kPatienceMs);
         QCOMPARE(during, kSolved);
         QCOMPARE(count_during, 3);
-        QCOMPARE(w->game.board, kSolved);
+        QCOMPARE(w->game.board16(), kSolved);
         // Back in the window, the keys work again.
         w->activateWindow();  // the offscreen platform does not give it back by itself
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -215,10 +215,10 @@ private slots:
             QVERIFY(buttons_follow_board());
         }
         QCOMPARE(counts, QStringList({"移動 :4", "移動 :3", "移動 :2", "移動 :1", "移動 :0"}));
-        QCOMPARE(w->game.board, kMiddle);
+        QCOMPARE(w->game.board16(), kMiddle);
         QVERIFY(!act("Mundo")->isEnabled());
         type(Qt::Key_Z, Qt::ControlModifier);  // nothing left: nothing happens
-        QCOMPARE(w->game.board, kMiddle);
+        QCOMPARE(w->game.board16(), kMiddle);
         QCOMPARE(w->game.move_count, 0);
         QVERIFY(unexpected.texts.isEmpty());
     }
@@ -323,7 +323,7 @@ private slots:
         BoxAnswerer unexpected(QMessageBox::Ok);
         QApplication::clipboard()->setText(text);
         type(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w->game.board, board);
+        QCOMPARE(w->game.board16(), board);
         QVERIFY(buttons_follow_board());
         QCOMPARE(panel(0), QString("移動 :0"));
         QCOMPARE(panel(1), QString("Elaps=00:00:00"));
@@ -356,7 +356,7 @@ private slots:
         set_board(kMiddle);
         memo_edit()->setFocus();
         type(Qt::Key_Up);
-        const Board before = w->game.board;
+        const Board before = w->game.board16();
         const QString clock = panel(1);
         const int32_t start = w->game.start_sec;
         sys->seconds = uint32_t(start + 60);
@@ -366,7 +366,7 @@ private slots:
         type(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(ok.texts, QStringList{"配置を貼り付けられません。\n" + reason});
         QCOMPARE(ok.titles, QStringList{"Korvane"});
-        QCOMPARE(w->game.board, before);
+        QCOMPARE(w->game.board16(), before);
         QVERIFY(buttons_follow_board());
         QCOMPARE(panel(0), QString("移動 :1"));
         QCOMPARE(panel(1), clock);
@@ -386,7 +386,7 @@ private slots:
         set_board(kMiddle);
         memo_edit()->setFocus();
         type(Qt::Key_Up);
-        const Board before = w->game.board;
+        const Board before = w->game.board16();
         QApplication::clipboard()->clear();
         if (picture) {
             QImage image(8, 8, QImage::Format_RGB32);
@@ -399,7 +399,7 @@ private slots:
         BoxAnswerer ok(QMessageBox::Ok);
         type(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(ok.texts, QStringList{"配置を貼り付けられません。\nクリップボードに文字がありません。"});
-        QCOMPARE(w->game.board, before);
+        QCOMPARE(w->game.board16(), before);
         QCOMPARE(panel(0), QString("移動 :1"));
     }
 
@@ -414,7 +414,7 @@ private slots:
             memo_edit()->setFocus();
             type(Qt::Key_V, Qt::ControlModifier);
             act("Mpaste")->trigger();
-            QCOMPARE(w->game.board, kMiddle);
+            QCOMPARE(w->game.board16(), kMiddle);
             QVERIFY(unexpected.texts.isEmpty());
         }
         w->game.set_mode(MODE_HAND);

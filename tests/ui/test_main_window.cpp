@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, expected);
-        const Board before = w->game.board;
+        const Board before = w->game.board16();
         for (const QString& c : clicks) act(c)->trigger();
         QCOMPARE(marks(), expected);
         // The values behind the marks.
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(w->game.sound_on.load(), expected.contains("MsoundOn"));
         QCOMPARE(w->game.solver.load(), int(expected.contains("MsolverShortest") ? SOLVER_SHORTEST : SOLVER_CLASSIC));
         // Options touch neither the board nor the mode.
-        QCOMPARE(w->game.board, before);
+        QCOMPARE(w->game.board16(), before);
         QCOMPARE(w->game.mode.load(), int(MODE_HAND));
     }
 
@@ -316,7 +316,7 @@ private slots:
         const int from = tile == 1 ? 1 : tile == 2 ? 0 : tile - 1;
         Board want = fixture;
         if (slides) std::swap(want[from], want[15]);
-        QCOMPARE(w->game.board, want);
+        QCOMPARE(w->game.board16(), want);
         QCOMPARE(w->game.mu, slides ? from : 15);
         QCOMPARE(w->game.move_count, slides ? 1 : 0);
         QCOMPARE(button(QString("SB%1").arg(tile))->pos(), cell_pos(slides ? 15 : from));
@@ -332,7 +332,7 @@ private slots:
             w->game.set_mode(m);
             w->set_cursor(Cursor::crHourGlass);
             QTest::mouseClick(button("SB12"), Qt::LeftButton);
-            QCOMPARE(w->game.board, fixture);
+            QCOMPARE(w->game.board16(), fixture);
             QVERIFY(QGuiApplication::overrideCursor());  // the run's hourglass stays
             w->set_cursor(Cursor::crDefault);
         }

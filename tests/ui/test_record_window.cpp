@@ -201,7 +201,7 @@ private slots:
         // Fifteen draws deal the board (each draw kept with this generator's
         // numbers but for a rare redraw); the walk would take 100 or more.
         QVERIFY(sys->draws - draws < 30);
-        QCOMPARE(check_arrangement(w->game.board), ArrangementError::None);
+        QCOMPARE(check_arrangement(w->game.board16()), ArrangementError::None);
         QCOMPARE(panel(0), QString("移動 :0"));
 
         act("M50")->trigger();
@@ -358,19 +358,19 @@ private slots:
         QVERIFY(rw && rw->isVisible());
         w->game.set_arrangement(kTwo);
         click_cell(9, 20000000);  // a slide away: a board in play
-        const Board in_play = w->game.board;
+        const Board in_play = w->game.board16();
         QString asked;
         answer_box(QMessageBox::No, &asked);
         rw->findChild<QPushButton*>("BtnAgain")->click();
         QCOMPARE(asked, QString(kRecordAgainQuestion));
-        QCOMPARE(w->game.board, in_play);
+        QCOMPARE(w->game.board16(), in_play);
         QCOMPARE(w->game.move_count, 1);
 
         asked.clear();
         answer_box(QMessageBox::Yes, &asked);
         rw->findChild<QPushButton*>("BtnAgain")->click();
         QCOMPARE(asked, QString(kRecordAgainQuestion));
-        QCOMPARE(w->game.board, kThree);
+        QCOMPARE(w->game.board16(), kThree);
         QCOMPARE(w->game.move_count, 0);
     }
 
@@ -384,7 +384,7 @@ private slots:
         w->game.set_arrangement(kGoal);
 
         rw->findChild<QPushButton*>("BtnAgain")->click();
-        QCOMPARE(w->game.board, kThree);
+        QCOMPARE(w->game.board16(), kThree);
         QCOMPARE(w->game.move_count, 0);
         QCOMPARE(w->game.mode.load(), int(MODE_HAND));
         QVERIFY(w->game.scrambled);
@@ -621,7 +621,7 @@ private slots:
         g.game.set_arrangement(dealt);
         hand_click(g.game, 12);
         hand_click(g.game, 8);
-        const Board before = g.game.board;
+        const Board before = g.game.board16();
         QCOMPARE(g.game.move_count, 2);
         QCOMPARE(g.game.hand_history().size(), size_t(2));
 
@@ -635,7 +635,7 @@ private slots:
         QList<Board> shown;
         bool tried = false;
         connect(rw.replay(), &ReplayDriver::stepped, &rw, [&](int) {
-            shown << g.game.board;
+            shown << g.game.board16();
             if (tried) return;
             tried = true;
             // The hand rests meanwhile: a click neither moves nor counts.
@@ -647,7 +647,7 @@ private slots:
         QVERIFY(rw.replay()->running());
         QVERIFY(over.wait(kPatienceMs));
         QCOMPARE(shown, (QList<Board>{kThree, kTwo, kOne, kGoal}));
-        QCOMPARE(g.game.board, before);
+        QCOMPARE(g.game.board16(), before);
         QCOMPARE(g.game.move_count, 2);
         QCOMPARE(g.game.hand_history().size(), size_t(2));
         QCOMPARE(g.game.mode.load(), int(MODE_HAND));
@@ -667,13 +667,13 @@ private slots:
         w->game.set_arrangement(kGoal);
         button("SB12")->click();
         button("SB8")->click();
-        const Board before = w->game.board;
+        const Board before = w->game.board16();
         act("Mrecord")->trigger();
         RecordWindow* rw = record_window();
         QVERIFY(rw && rw->isVisible());
         QCOMPARE(rw->chosen(), 1);
         QList<Board> shown;
-        connect(rw->replay(), &ReplayDriver::stepped, rw, [&](int) { shown << w->game.board; });
+        connect(rw->replay(), &ReplayDriver::stepped, rw, [&](int) { shown << w->game.board16(); });
 
         for (const char* way : {"escape", "click"}) {
             shown.clear();
@@ -689,7 +689,7 @@ private slots:
                 button("SB10")->click();  // beside the empty cell of kThree
             }
             QVERIFY2(!rw->replay()->running(), way);
-            QCOMPARE(w->game.board, before);
+            QCOMPARE(w->game.board16(), before);
             QCOMPARE(w->game.move_count, 2);
             QCOMPARE(panel(0), QString("移動 :2"));
             QCOMPARE(w->game.hand_history().size(), size_t(2));

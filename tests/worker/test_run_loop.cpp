@@ -273,14 +273,14 @@ TEST_F(RunLoopTest, WindDownEndsAnEndlessDemoPromptly)
 
 TEST_F(RunLoopTest, NoWorkerThreadToBeHadLeavesTheGameInHandMode)
 {
-    const auto before = game.board;
+    const auto before = game.board16();
     for (int m : {MODE_AUTO, MODE_DEMO}) {
         win.clear();
         refused_thread_starts = 1;
         run.start(m);
         EXPECT_FALSE(run.running());
         EXPECT_EQ(game.mode, MODE_HAND);
-        EXPECT_EQ(game.board, before);
+        EXPECT_EQ(game.board16(), before);
         const std::vector<std::string> expected = {
             "Label=", "ShowMode=" + std::to_string(m), "ShowMode=3",
             "MessageBox[Korvane(Ver 1.1)]=自動配置を始めるためのメモリを確保できませんでした。\n人間が操作するモードに戻ります。"};

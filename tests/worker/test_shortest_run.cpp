@@ -70,7 +70,7 @@ struct ShortestRunTest : RunFixture {
 
 TEST_F(ShortestRunTest, AutoPlaysAShortestSolutionCountingEachSlide)
 {
-    const std::array<int, 16> start = game.board;
+    const std::array<int, 16> start = game.board16();
     const bool first_use = !tables().ready();
     bool solved_then = false;
     watch_for_completion(solved_then);
@@ -128,7 +128,7 @@ TEST_F(ShortestRunTest, StopOrExitDuringTheSearchEndsTheRunWithoutASlide)
         SCOPED_TRACE(exiting);
         game.stop_req = false;
         game.closing = false;
-        game.board = kFarBoard;
+        std::copy(kFarBoard.begin(), kFarBoard.end(), game.board.begin());
         game.mu = 0;
         game.scrambled = true;
         using Clock = std::chrono::steady_clock;

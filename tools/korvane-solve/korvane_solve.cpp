@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -204,7 +205,7 @@ public:
             solve_shortest(start, t);
             return;
         }
-        game_.board = start;
+        std::copy(start.begin(), start.end(), game_.board.begin());
         for (int i = 0; i < 16; ++i)
             if (start[i] == 0) game_.mu = i;
         game_.move_count = 0;
@@ -462,7 +463,7 @@ int main(int argc, char** argv)
             g.board[15] = 0;
             g.mu = 15;
             g.shuffle();
-            const std::array<int, 16> start = g.board;  // solving changes g.board
+            const std::array<int, 16> start = g.board16();  // solving changes g.board
             solver.solve(start, totals, opt.optimal);
         }
     } else {
