@@ -212,8 +212,10 @@ private slots:
         QCOMPARE(std::vector<int>(w->game.board.begin(), w->game.board.begin() + 25), cells);
     }
 
-    // A click on the tile left of the empty cell and the key that slides
-    // the tile above it, on a small and a large board.
+    // On a small and a large board, with slides drawn at the game's pace: a
+    // click on the tile left of the empty cell, a click on the tile above
+    // it while that slide is still drawn, and the key that slides down the
+    // tile above the empty cell.
     void clickAndKeySlideTiles_data()
     {
         QTest::addColumn<int>("n");
@@ -224,21 +226,27 @@ private slots:
     {
         QFETCH(int, n);
         w->game.set_size(n);  // solved, the empty cell last
+        w->game.frame_pacing = true;
         const int last = n * n - 1;
         BoxAnswerer unexpected(QMessageBox::Ok);
         QTest::mouseClick(button(QString("SB%1").arg(last)), Qt::LeftButton);
         QCOMPARE(w->game.mu, last - 1);
         QCOMPARE(w->game.board[last], last);
-        QCOMPARE(w->game.move_count, 1);
-        QVERIFY(buttons_follow_board());
+        QVERIFY(w->game.sliding());
 
+        // The press goes to the tile in the cell pressed.
         const int above = last - 1 - n;
-        const int tile = w->game.board[above];
-        QTest::keyClick(w.get(), Qt::Key_Down);
+        const int second = w->game.board[above];
+        QTest::mouseClick(button(QString("SB%1").arg(second)), Qt::LeftButton);
         QCOMPARE(w->game.mu, above);
-        QCOMPARE(w->game.board[last - 1], tile);
-        QCOMPARE(button(QString("SB%1").arg(tile))->pos(), cell_at(n, last - 1));
-        QCOMPARE(panel(0), QString("移動 :2"));
+        QCOMPARE(w->game.board[last - 1], second);
+
+        const int third = w->game.board[above - n];
+        QTest::keyClick(w.get(), Qt::Key_Down);
+        QCOMPARE(w->game.mu, above - n);
+        QCOMPARE(w->game.board[above], third);
+        w->game.finish_slide();
+        QCOMPARE(panel(0), QString("移動 :3"));
         QVERIFY(buttons_follow_board());
         QVERIFY(unexpected.texts.isEmpty());
     }
