@@ -76,7 +76,10 @@ int main(int argc, char** argv)
             korvane.keep_record(open_record_store(default_record_path()));
             korvane.keep_options(std::make_unique<SavedOptions>());
         }
-        if (line.size) korvane.choose_size(line.size);  // kept as if chosen from the menu
+        if (line.size && line.size != korvane.game.size) {
+            korvane.choose_size(line.size);            // kept as if chosen from the menu
+            korvane.game.set_mode(korvane.game.mode);  // and shown as the start shows its board
+        }
         korvane.show();
         SignalExit outside(&korvane);  // signals and a lost window end the game as Exit does
         if (dump_state) outside.on_user_signal = [&korvane] { StateDump::print(korvane); };
