@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 #include <numeric>
@@ -151,6 +152,24 @@ private slots:
         w->game.set_size(4);
         QVERIFY(look() == four);
         QCOMPARE(shown_tiles().size(), 15);
+    }
+
+    // A window that grows past the screen's edge moves back onto it, as
+    // little as it must (on the offscreen platform's screen of 800 × 800).
+    void grownWindowStaysOnTheScreen()
+    {
+        const QRect area = w->screen()->availableGeometry();
+        const QPoint corner = area.bottomRight() - QPoint(w->frameGeometry().width(), w->frameGeometry().height());
+        w->move(corner);
+        QCOMPARE(w->pos(), corner);
+        w->game.set_size(10);
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                      .arg(frame.height()).arg(area.width()).arg(area.height())));
+        QCOMPARE(frame.bottomRight(), area.bottomRight());
+        w->game.set_size(4);  // it shrinks where it stands
+        QCOMPARE(w->frameGeometry().topLeft(), frame.topLeft());
     }
 
     // Option > 盤の大きさ, right after 解法: one size checked, the size in
