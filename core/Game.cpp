@@ -29,10 +29,6 @@ Game::Game(MainWindowOps& w, Platform& s) : win(w), sys(s) {}
 
 void Game::init_board()
 {
-    org_y = 48;
-    org_x = 8;
-    cell_h = 40;
-    cell_w = 40;
     const int last = cell_count() - 1;
     koma_btn.fill(nullptr);
     for (int k = 1; k <= last; ++k) koma_btn[k] = win.tile_button(k);

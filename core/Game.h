@@ -122,7 +122,9 @@ public:
     MainWindowOps& win;
     Platform& sys;
 
-    // Geometry, written by init_board.
+    // Geometry: the board's top-left cell and the cells' size, in the
+    // window's pixels; the window moves the corner as it lays itself out
+    // for another size (MainWindowOps::show_size).
     int org_x = 8;
     int org_y = 48;
     int cell_h = 40;

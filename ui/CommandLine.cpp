@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "core/SizedBoard.h"
 #include "ui/ScaleOption.h"
 
 namespace {
@@ -21,9 +22,11 @@ std::string refused(const std::string& why) { return "korvane: " + why + "\n" + 
 
 std::string command_line_usage()
 {
-    return "使い方: korvane [--scale 倍率] [--no-save] [--help] [--version] [Qt のオプション]\n"
+    return "使い方: korvane [--scale 倍率] [--size 大きさ] [--no-save] [--help] [--version] [Qt のオプション]\n"
            "  --scale 倍率, --scale=倍率  ウィンドウを倍率倍の大きさで表示します。"
            "倍率は1から4までの数です（例: --scale 1.5）。\n"
+           "  --size 大きさ, --size=大きさ  盤を大きさ×大きさのマスで始めます。"
+           "大きさは3から10までの整数です（例: --size 5）。\n"
            "  --no-save    設定と記録をファイルから読まず、ファイルに書きません。\n"
            "  --help       この説明を表示して終わります。\n"
            "  --version    版を表示して終わります。\n";
@@ -42,6 +45,8 @@ CommandLine read_command_line(int argc, const char* const* argv)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(scale);
+    const QCommandLineOption size("size", QString(), "N");
+    parser.addOption(size);
     const QCommandLineOption no_save("no-save");
     parser.addOption(no_save);
     for (const char* name : kQtValueOptions) parser.addOption(QCommandLineOption(name, QString(), "value"));
@@ -92,6 +97,18 @@ CommandLine read_command_line(int argc, const char* const* argv)
             line.scale = 0;
             return line;
         }
+    }
+    for (const QString& value : parser.values(size)) {
+        // Digits only: the board's width, 3 to 10.
+        static const QRegularExpression width("^[0-9]{1,2}$");
+        const int n = width.match(value).hasMatch() ? value.toInt() : 0;
+        if (n < kMinBoardSize || n > kMaxBoardSize) {
+            line.action = CommandLine::Refuse;
+            line.message = refused("盤の大きさ \"" + value.toStdString() + "\" は使えません。");
+            line.size = 0;
+            return line;
+        }
+        line.size = n;
     }
     return line;
 }

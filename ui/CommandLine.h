@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line, read before any window or display is needed:
-// --help, --version, --scale F (or --scale=F) and --no-save. Qt's own options
+// --help, --version, --scale F (or --scale=F), --size N (or --size=N) and
+// --no-save. Qt's own options
 // (-platform, -display, -style and the others) pass through to Qt; any
 // other option, or an argument the game has no use for, is refused.
 
@@ -10,6 +11,7 @@ struct CommandLine {
     enum Action { Run, Help, Version, Refuse };
     Action action = Run;
     double scale = 0;     // 0: no --scale given
+    int size = 0;         // 0: no --size given; else the board's width, 3 to 10
     bool no_save = false; // --no-save: no options or record read from or written to files
     std::string message;  // for standard error when refused
 };

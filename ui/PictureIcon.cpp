@@ -13,9 +13,9 @@ PictureIcon::PictureIcon(QSize logical, Draw draw) : logical_(logical), draw_(st
 
 QIcon PictureIcon::make(QSize logical, Draw draw) { return QIcon(new PictureIcon(logical, std::move(draw))); }
 
-QIcon PictureIcon::tile(int k)
+QIcon PictureIcon::tile(int k, int size)
 {
-    return make(pictures::kTileSize, [k](qreal ratio) { return pictures::tile(k, ratio); });
+    return make(pictures::kTileSize, [k, size](qreal ratio) { return pictures::tile(k, ratio, size); });
 }
 
 QIcon PictureIcon::mode(int i)

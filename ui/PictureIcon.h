@@ -22,9 +22,10 @@ public:
     QIconEngine* clone() const override;
 
     static QIcon make(QSize logical, Draw draw);
-    // The game's icons: tile k's face, mode picture i (its grey transparent)
-    // and the application icon at every installed size.
-    static QIcon tile(int k);
+    // The game's icons: tile k's face on a board of size × size, mode
+    // picture i (its grey transparent) and the application icon at every
+    // installed size.
+    static QIcon tile(int k, int size = 4);
     static QIcon mode(int i);
     static QIcon application();
 

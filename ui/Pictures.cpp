@@ -56,26 +56,36 @@ QSize pixel_size(QSize logical, qreal ratio)
     return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
 }
 
-QImage tile(int k, qreal ratio)
+QImage tile(int k, qreal ratio, int size)
 {
-    struct Colours { QColor back, numeral; };
-    static const Colours rows[4] = {
-        {QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80)},
-        {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00)},
-        {QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x80, 0x00)},
-        {QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0x00)},
+    // The look of a row: the 4×4 board's four, top to bottom, and over
+    // again on a board of more rows, so that each row differs from the rows
+    // beside it. The blue row's numerals stand taller.
+    struct Look { QColor back, numeral; qreal height; };
+    static const Look rows[4] = {
+        {QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80), 14},
+        {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00), 14},
+        {QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x80, 0x00), 14},
+        {QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0x00), 16},
     };
-    const Colours& c = rows[(k - 1) / 4];
+    const Look& c = rows[(k - 1) / size % 4];
     QImage img = canvas(kTileSize, ratio, QImage::Format_RGB32);
     img.fill(c.back);
 
     const QFont face = serif(40);
     const QString text = QString::number(k);
-    // Numerals keep the face's proportions; only their height is set.
-    const qreal h = k >= 13 ? 16 : 14;
+    // Numerals keep the face's proportions; only their height is set, and
+    // a numeral wider than the widest of 4×4 ("14") is made smaller.
+    const qreal kWidest = 27.5;
     QPainterPath probe;
     probe.addText(0, 0, face, text);
-    const qreal w = probe.boundingRect().width() * h / probe.boundingRect().height();
+    const QRectF bounds = probe.boundingRect();
+    qreal h = c.height;
+    qreal w = bounds.width() * h / bounds.height();
+    if (w > kWidest) {
+        h = kWidest * bounds.height() / bounds.width();
+        w = kWidest;
+    }
     const QRectF box((32 - w) / 2, (32 - h) / 2, w, h);
 
     QPainter p(&img);

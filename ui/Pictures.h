@@ -1,6 +1,6 @@
 #pragma once
 // The game's pictures, drawn from their outlines at any device pixel ratio:
-// the fifteen tile faces, the seven mode-button pictures, the splash logo and
+// the tile faces, the seven mode-button pictures, the splash logo and
 // the application icon. At ratio 1 they are the PNGs under resources/pictures,
 // which tools/make_pictures.sh writes with these same functions.
 //
@@ -28,8 +28,9 @@ enum Mode { DemoActive, DemoPlain, AutoActive, AutoPlain, HandActive, HandPlain,
 
 QSize pixel_size(QSize logical, qreal ratio);
 
-// Tile k (1 to 15): its colour and numeral on the whole square.
-QImage tile(int k, qreal ratio);
+// Tile k (1 to size² - 1) of a board of size × size cells: the colours of
+// its row and its numeral on the whole square.
+QImage tile(int k, qreal ratio, int size = 4);
 
 // Mode picture i on its grey ground, opaque.
 QImage mode_picture(int i, qreal ratio);

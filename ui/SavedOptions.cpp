@@ -22,6 +22,7 @@ const char* const kSolver = "solver";
 const char* const kLive = "live";
 const char* const kRows = "rows";
 const char* const kHover = "hover";
+const char* const kSize = "size";
 
 // The solver's names in the file, in SolverChoice order.
 const char* const kSolverNames[] = {"classic", "shortest"};
@@ -63,7 +64,7 @@ bool MenuOptions::operator==(const MenuOptions& o) const
 {
     return anim_step == o.anim_step && shuffle_count == o.shuffle_count && uniform == o.uniform &&
            demo_count == o.demo_count && sound_on == o.sound_on && solver == o.solver && live == o.live &&
-           rows == o.rows && hover == o.hover;
+           rows == o.rows && hover == o.hover && size == o.size;
 }
 
 MenuOptions MenuOptions::of(const Game& game, const HandAssist& assist)
@@ -78,6 +79,7 @@ MenuOptions MenuOptions::of(const Game& game, const HandAssist& assist)
     o.live = assist.live();
     o.rows = game.row_moves;
     o.hover = game.hover_play;
+    o.size = game.size;
     return o;
 }
 
@@ -92,6 +94,8 @@ void MenuOptions::apply_to(Game& game, HandAssist& assist) const
     game.row_moves = rows;
     game.hover_play = hover;
     if (assist.live() != live) assist.set_live(live);
+    // Last: the window shows the size with every other option in force.
+    if (game.size != size) game.set_size(size);
 }
 
 SavedOptions::SavedOptions(QString path) : path_(std::move(path)) {}
@@ -116,6 +120,7 @@ MenuOptions SavedOptions::read()
     o.live = flag(s, kLive, d.live);
     o.rows = flag(s, kRows, d.rows);
     o.hover = flag(s, kHover, d.hover);
+    o.size = one_of(s, kSize, {3, 4, 5, 6, 7, 8, 9, 10}, d.size);
     known_ = o;
     return o;
 }
@@ -134,6 +139,7 @@ bool SavedOptions::save(const MenuOptions& o)
     s.setValue(kLive, o.live);
     s.setValue(kRows, o.rows);
     s.setValue(kHover, o.hover);
+    s.setValue(kSize, o.size);
     s.endGroup();
     s.sync();
     if (s.status() != QSettings::NoError) return false;

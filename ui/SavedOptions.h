@@ -20,13 +20,15 @@ struct MenuOptions {
     bool live = false;        // the live distance (最短手数を表示)
     bool rows = false;        // whole-row moves (列ごと動かす)
     bool hover = false;       // hover play (マウスを重ねて動かす)
+    int size = 4;             // the board's width (盤の大きさ): 3 to 10
 
     bool operator==(const MenuOptions& o) const;
     bool operator!=(const MenuOptions& o) const { return !(*this == o); }
 
     // The options in force in a game.
     static MenuOptions of(const Game& game, const HandAssist& assist);
-    // Puts them into force (UI thread, no run under way).
+    // Puts them into force (UI thread, no run under way); another size
+    // leaves the solved board of that size.
     void apply_to(Game& game, HandAssist& assist) const;
 };
 

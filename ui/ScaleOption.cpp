@@ -45,7 +45,7 @@ void apply_scale(double factor)
     if (factor > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
 }
 
-double scale_that_fits(double asked)
+double scale_that_fits(double asked, int size)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || asked <= 0) return asked;
@@ -54,5 +54,5 @@ double scale_that_fits(double asked)
     const qreal ratio = screen->devicePixelRatio();
     const QRect area = screen->availableGeometry();
     const QSize pixels(qFloor(area.width() * ratio), qFloor(area.height() * ratio));
-    return largest_fitting_scale(asked, TKorvane::largest_window(), ratio / asked, pixels);
+    return largest_fitting_scale(asked, TKorvane::largest_window(size), ratio / asked, pixels);
 }

@@ -16,5 +16,6 @@ void apply_scale(double factor);
 
 // The largest scale, up to asked, at which every window of the game fits
 // on the primary screen of the running application, which was made with
-// asked applied. asked itself when it fits (or when even 1 does not).
-double scale_that_fits(double asked);
+// asked applied, the main form with a board of size × size cells. asked
+// itself when it fits (or when even 1 does not).
+double scale_that_fits(double asked, int size = 4);

@@ -5,13 +5,14 @@
 //
 //   state mode=2 runs=1 shown=SBauto,SBhand pressed=SBauto menu=Mauto
 //         options=anim2,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0
-//         board=1,2,...,0 moves=- sliding=0 tables=1 visible=1 window=2097158 modal=QMessageBox
+//         size=4 board=1,2,...,0 moves=- sliding=0 tables=1 visible=1 window=2097158 modal=QMessageBox
 //         box=配置を貼り付けられません。\nクリップボードが応答しません。 records=3 stored=41 last=1003,2
 //         memo=自動配置モードです。
 //
 // mode: the game's mode; runs: solver worker threads in their run loop;
 // shown and pressed: the mode buttons visible and pressed; menu: the mode
-// menu items checked; options: the option values; board: the cells as last changed;
+// menu items checked; options: the option values; size: the board's width;
+// board: its size² cells as last changed;
 // moves: the move count in HAND mode ("-" during a run); sliding: a slide
 // is still being drawn; tables: the shortest solver's tables are built; window: the main
 // window's native id; modal: the class of the open modal window, "-" if

@@ -30,6 +30,7 @@
 #include "ui/ClipboardText.h"
 #include "ui/FocusReturn.h"
 #include "ui/Fonts.h"
+#include "ui/FormLayout.h"
 #include "ui/FrameTimer.h"
 #include "ui/HowToPlay.h"
 #include "ui/PictureIcon.h"
@@ -37,6 +38,7 @@
 #include "ui/ReplayDriver.h"
 #include "ui/SavedOptions.h"
 #include "ui/ScreenFit.h"
+#include "ui/SizeMenu.h"
 #include "ui/U_onegai.h"
 #include "ui/U_splash.h"
 #include "ui/Resources.h"
@@ -46,10 +48,6 @@
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// 268 pixels of board and memo and the 22-pixel status bar under the menu,
-// which may take more than one row at the form's width.
-QSize form_size(QMenuBar* menu) { return QSize(175, menu->heightForWidth(175) + 290); }
 
 }  // namespace
 
@@ -103,19 +101,16 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     });
     setFont(fonts::font(fonts::kPGothic, 12));
 
-    // Client area: 268 pixels of board and memo, then the 22-pixel status bar.
-    ui->centralwidget->setFixedSize(175, 268);
+    // Client area: the board and the memo, then the 22-pixel status bar.
     ui->StatusBar->setFixedHeight(22);
     ui->StatusBar->setFont(fonts::font(fonts::kPGothic, 12));
     // The two panels are placed by hand: the bar's own item layout keeps
     // margins that would leave the clock too narrow for its text.
-    const QRect panel_rects[2] = {QRect(0, 2, 75, 20), QRect(76, 2, 99, 20)};
     for (int i = 0; i < 2; ++i) {
         panels_[i] = new QLabel(ui->StatusBar);
         panels_[i]->setObjectName(QString("Panel%1").arg(i));
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels_[i]->setIndent(2);
-        panels_[i]->setGeometry(panel_rects[i]);
         QPalette navy = panels_[i]->palette();
         navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
         panels_[i]->setPalette(navy);
@@ -124,7 +119,6 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     // is under way; it never covers the count (show_solve_time).
     solve_clock_ = new QLabel(panels_[0]);
     solve_clock_->setObjectName("SolveClock");
-    solve_clock_->setGeometry(panels_[0]->contentsRect().adjusted(0, 0, -2, 0));
     solve_clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     solve_clock_->setPalette(panels_[0]->palette());
     solve_clock_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -136,7 +130,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     ui->Memo->setPalette(black);
     ui->LbMem->resize(0, 12);
 
-    setFixedSize(form_size(ui->MainMenu1));
+    lay_out(kDefaultBoardSize);
     move_onto_screen(this, QPoint(202, 102));
 
     // The pictures are drawn for the pixel ratio they are shown at. The image
@@ -148,15 +142,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         ImgList[i] = mode_icons_[i].pixmap(QSize(38, 20), devicePixelRatioF());
     }
 
-    QToolButton* const sb[16] = {nullptr,   ui->SB1,  ui->SB2,  ui->SB3,  ui->SB4,  ui->SB5,
-                                 ui->SB6,   ui->SB7,  ui->SB8,  ui->SB9,  ui->SB10, ui->SB11,
-                                 ui->SB12,  ui->SB13, ui->SB14, ui->SB15};
-    for (int k = 1; k <= 15; ++k) {
-        tiles_[k] = std::make_unique<Tile>(*this, sb[k], sb[k]->property("Tag").toInt());
-        sb[k]->setIcon(PictureIcon::tile(k));
-        connect(sb[k], &QToolButton::clicked, this, [this, b = sb[k]] { SB1Click(b); });
-        sb[k]->installEventFilter(this);
-    }
+    for (int k = 1; k <= 15; ++k) tile_widget(k);
     // Presses on the board between the tiles: a click on the empty cell ends a replay.
     ui->centralwidget->installEventFilter(this);
 
@@ -218,6 +204,13 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("Muniform", &TKorvane::MuniformClick);
     wire_menu("Mrows", &TKorvane::MrowsClick);
     wire_menu("Mhover", &TKorvane::MhoverClick);
+    size_menu::add(ui->Moptioin, ui->Msolver);
+    for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
+        connect(findChild<QAction*>(size_menu::item_name(n)), &QAction::triggered, this, [this, n] {
+            end_replay();
+            check_menu();
+            choose_size(n);
+        });
 
     // The arrow keys: shortcuts of this window, in no menu. They work
     // whichever widget has the focus (the read-only memo claims neither
@@ -283,14 +276,14 @@ TKorvane::~TKorvane()
     if (cursor_override_ != Qt::ArrowCursor) QGuiApplication::restoreOverrideCursor();
 }
 
-QSize TKorvane::largest_window()
+QSize TKorvane::largest_window(int size)
 {
     init_korvane_resources();
     QMainWindow probe;
     Ui::TKorvane u;
     u.setupUi(&probe);
     probe.setFont(fonts::font(fonts::kPGothic, 12));
-    return form_size(u.MainMenu1).expandedTo(TSplash::kSize).expandedTo(TForm2::kSize);
+    return form_size(u.MainMenu1, size).expandedTo(TSplash::kSize).expandedTo(TForm2::kSize);
 }
 
 QAction* TKorvane::action(const char* name) const
@@ -383,6 +376,8 @@ void TKorvane::show_mode(int m)
             u.Mundo->setEnabled(m == MODE_HAND && !game.hand_history().empty());
             u.Mpaste->setEnabled(m == MODE_HAND);
             u.Mhint->setEnabled(m == MODE_HAND);
+            for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
+                findChild<QAction*>(size_menu::item_name(n))->setEnabled(m == MODE_HAND);
             for (const char* key : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"})
                 action(key)->setEnabled(m == MODE_HAND);
         }
@@ -428,6 +423,8 @@ void TKorvane::check_menu()
         u.MliveDistance->setChecked(assist.live());
         u.Mrows->setChecked(game.row_moves);
         u.Mhover->setChecked(game.hover_play);
+        for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
+            findChild<QAction*>(size_menu::item_name(n))->setChecked(game.size == n);
     });
 }
 
@@ -442,7 +439,8 @@ void TKorvane::keep_options(std::unique_ptr<SavedOptions> saved)
     check_menu();
     // The start-up board was dealt with the defaults: a board as the kept
     // options deal it instead, shown as the start shows it.
-    if (kept.uniform != dealt_with.uniform || (!kept.uniform && kept.shuffle_count != dealt_with.shuffle_count)) {
+    if (kept.size != dealt_with.size || kept.uniform != dealt_with.uniform ||
+        (!kept.uniform && kept.shuffle_count != dealt_with.shuffle_count)) {
         game.new_arrangement();
         game.set_mode(game.mode);
     }
@@ -625,7 +623,7 @@ bool TKorvane::eventFilter(QObject* watched, QEvent* event)
     // does so through its handler).
     if (watched == ui->centralwidget && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QRect board(game.org_x, game.org_y, 4 * game.cell_w, 4 * game.cell_h);
+        const QRect board(game.org_x, game.org_y, game.size * game.cell_w, game.size * game.cell_h);
         if (board.contains(at) && end_replay()) return true;
     }
     // While a slide is drawn, a press on the board plays the tile that is in
@@ -635,9 +633,9 @@ bool TKorvane::eventFilter(QObject* watched, QEvent* event)
         const auto* press = static_cast<QMouseEvent*>(event);
         const QPoint at = static_cast<QWidget*>(watched)->mapTo(ui->centralwidget, press->position().toPoint());
         const int col = (at.x() - game.org_x) / game.cell_w, row = (at.y() - game.org_y) / game.cell_h;
-        const bool on_board = at.x() >= game.org_x && at.y() >= game.org_y && col < 4 && row < 4;
+        const bool on_board = at.x() >= game.org_x && at.y() >= game.org_y && col < game.size && row < game.size;
         if (press->button() == Qt::LeftButton && on_board) {
-            const int tag = game.board[row * 4 + col];
+            const int tag = game.board[row * game.size + col];
             if (tag != 0) hand_click(game, tag);
             return true;
         }
@@ -717,7 +715,37 @@ void TKorvane::animate(std::function<bool()> next_frame) { frames_->run(std::mov
 
 TileButton* TKorvane::tile_button(int k)
 {
-    return (k >= 1 && k <= 15) ? tiles_[k].get() : nullptr;
+    TileButton* tile = nullptr;
+    run_on_ui([&] {
+        if (k >= 1 && k < shown_size_ * shown_size_) {
+            tile_widget(k);
+            tile = tiles_[k].get();
+        }
+    });
+    return tile;
+}
+
+QToolButton* TKorvane::tile_widget(int k)
+{
+    if (tile_widgets_[k]) return tile_widgets_[k];
+    const QString name = QString("SB%1").arg(k);
+    auto* b = ui->centralwidget->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+    if (!b) {
+        // As the form makes SB1 to SB15; the board places it.
+        b = new QToolButton(ui->centralwidget);
+        b->setObjectName(name);
+        b->resize(40, 40);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAccessibleName(QString::number(k));
+        b->setIconSize(QSize(32, 32));
+        b->setProperty("Tag", k);
+    }
+    tile_widgets_[k] = b;
+    tiles_[k] = std::make_unique<Tile>(*this, b, b->property("Tag").toInt());
+    b->setIcon(PictureIcon::tile(k, shown_size_));
+    connect(b, &QToolButton::clicked, this, [this, b] { SB1Click(b); });
+    b->installEventFilter(this);
+    return b;
 }
 
 void TKorvane::set_status_text(int panel, const std::string& text)

@@ -45,6 +45,7 @@ public:
     // MainWindowOps. Called from another thread, each runs on the UI thread
     // and returns when done; post_memo only queues its text.
     TileButton* tile_button(int k) override;
+    void show_size(int size) override;
     void set_status_text(int panel, const std::string& text) override;
     void set_memo(const std::string& text) override;
     void post_memo(const std::string& text) override;
@@ -69,9 +70,10 @@ public:
     // goes away.
     void end_run();
 
-    // The largest of the game's windows at scale 1: the main form, the
-    // splash and the usage notes, each as it will be made.
-    static QSize largest_window();
+    // The largest of the game's windows at scale 1: the main form with a
+    // board of size × size cells, the splash and the usage notes, each as
+    // it will be made.
+    static QSize largest_window(int size = kDefaultBoardSize);
 
     // Sets every check mark of the menu from the options and the mode.
     void check_menu();
@@ -80,6 +82,10 @@ public:
     // into force (before the window is shown), and writes them whenever one
     // changes. Without it the form reads and writes no options.
     void keep_options(std::unique_ptr<SavedOptions> saved);
+    // Option > 盤の大きさ (and --size): in HAND mode a new arrangement on a
+    // board of n × n cells, kept with the options; the size in force
+    // leaves the board as it is.
+    void choose_size(int n);
     // After a handler changed an option: the menu's marks follow it, and
     // the options are written when they are kept.
     void options_changed();
@@ -182,7 +188,15 @@ private:
     // Where the pointer stood when the board last changed: a tile that
     // slides under a pointer standing still there is not entered by it.
     QPoint pointer_at_change_{-1, -1};
-    std::array<std::unique_ptr<Tile>, 16> tiles_;
+    std::array<std::unique_ptr<Tile>, kMaxBoardSize * kMaxBoardSize> tiles_;
+    // The buttons of the tiles, made when first needed (SB1 to SB15 come
+    // with the form); those past the board's size are hidden.
+    std::array<QToolButton*, kMaxBoardSize * kMaxBoardSize> tile_widgets_{};
+    QToolButton* tile_widget(int k);
+    int shown_size_ = kDefaultBoardSize;  // the board's width as the form is laid out for it
+    // Puts the controls, the board's corner and the form's size where a
+    // board of size × size cells wants them (FormLayout).
+    void lay_out(int size);
     Qt::CursorShape cursor_override_ = Qt::ArrowCursor;  // ArrowCursor: none set
     UiCallQueue* calls_;  // the worker's calls to the UI thread
     FrameTimer* frames_;  // the frames of a key's slide

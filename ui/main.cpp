@@ -50,7 +50,9 @@ int main(int argc, char** argv)
     fonts::install_font_substitutes();
     // A scale too large for the screen: the largest that fits instead, with
     // an application object made anew for it.
-    const double scale = scale_that_fits(line.scale);
+    // The board the game opens with: --size, else the one kept.
+    const int size = line.size ? line.size : line.no_save ? kDefaultBoardSize : SavedOptions().read().size;
+    const double scale = scale_that_fits(line.scale, size);
     if (scale != line.scale) {
         const QString text = QString("korvane: 倍率 %1 では画面に収まらないため、倍率 %2 で表示します。\n")
                                  .arg(QString::number(line.scale), QString::number(scale));
@@ -73,6 +75,10 @@ int main(int argc, char** argv)
         if (!line.no_save) {
             korvane.keep_record(open_record_store(default_record_path()));
             korvane.keep_options(std::make_unique<SavedOptions>());
+        }
+        if (line.size && line.size != korvane.game.size) {
+            korvane.choose_size(line.size);            // kept as if chosen from the menu
+            korvane.game.set_mode(korvane.game.mode);  // and shown as the start shows its board
         }
         korvane.show();
         SignalExit outside(&korvane);  // signals and a lost window end the game as Exit does

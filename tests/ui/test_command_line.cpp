@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("version, short") << QStringList{"-v"} << version << 0.0 << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << refuse << 0.0 << "\"--bogus\"";
         QTest::newRow("unknown single-dash") << QStringList{"-x"} << refuse << 0.0 << "\"-x\"";
-        QTest::newRow("unknown with value") << QStringList{"--size=3"} << refuse << 0.0 << "\"--size\"";
+        QTest::newRow("unknown with value") << QStringList{"--speed=3"} << refuse << 0.0 << "\"--speed\"";
         QTest::newRow("an argument") << QStringList{"board.txt"} << refuse << 0.0 << "\"board.txt\"";
         QTest::newRow("scale too large") << QStringList{"--scale=4.5"} << refuse << 0.0 << "\"4.5\"";
         QTest::newRow("scale not a number") << QStringList{"--scale", "2x"} << refuse << 0.0 << "\"2x\"";
@@ -96,10 +96,45 @@ private slots:
         QCOMPARE(line.scale, scale);
     }
 
+    // --size N: the board's width, 3 to 10; the last one given counts.
+    void sizeOfTheBoard_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("size");  // 0: none given, -1: refused
+        QTest::addColumn<QString>("told");
+        QTest::newRow("not given") << QStringList{} << 0 << "";
+        QTest::newRow("apart") << QStringList{"--size", "5"} << 5 << "";
+        QTest::newRow("with =") << QStringList{"--size=10"} << 10 << "";
+        QTest::newRow("smallest, then largest") << QStringList{"--size", "3", "--scale", "2", "--size=10"} << 10 << "";
+        QTest::newRow("too small") << QStringList{"--size", "2"} << -1 << "\"2\"";
+        QTest::newRow("too large") << QStringList{"--size=11"} << -1 << "\"11\"";
+        QTest::newRow("not a number") << QStringList{"--size", "4x4"} << -1 << "\"4x4\"";
+        QTest::newRow("signed") << QStringList{"--size", "+5"} << -1 << "\"+5\"";
+        QTest::newRow("a bad one before a good one") << QStringList{"--size", "12", "--size", "5"} << -1 << "\"12\"";
+        QTest::newRow("without value") << QStringList{"--size"} << -1 << "\"--size\"";
+    }
+    void sizeOfTheBoard()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, size);
+        QFETCH(QString, told);
+        const CommandLine line = read(args);
+        const QString message = QString::fromStdString(line.message);
+        if (size < 0) {
+            QCOMPARE(line.action, CommandLine::Refuse);
+            QVERIFY2(message.startsWith("korvane: ") && message.contains(told), qPrintable(message));
+            QVERIFY(message.endsWith(QString::fromStdString(command_line_usage())));
+            return;
+        }
+        QCOMPARE(line.action, CommandLine::Run);
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(line.size, size);
+    }
+
     void usageNamesEveryOption()
     {
         const QString usage = QString::fromStdString(command_line_usage());
-        for (const char* option : {"--scale 倍率", "--scale=倍率", "1から4", "--no-save", "--help", "--version"})
+        for (const char* option : {"--scale 倍率", "--scale=倍率", "1から4", "--size 大きさ", "3から10", "--no-save", "--help", "--version"})
             QVERIFY2(usage.contains(QString::fromUtf8(option)), option);
         QCOMPARE(QString::fromStdString(version_line()), QString("korvane ") + KORVANE_VERSION);
     }

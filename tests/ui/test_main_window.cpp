@@ -540,7 +540,7 @@ private slots:
         const QString text = page->findChild<QPlainTextEdit*>("HowToPlayText")->toPlainText();
         for (const char* words : {"矢印キー", "Ctrl+Z", "Ctrl+H", "Escape", "Ctrl+C", "Ctrl+V", "Ctrl+N", "Ctrl+R",
                                   "Ctrl+X", "列ごと動かす", "マウスを重ねて動かす", "最短手数を表示", "records.sqlite",
-                                  "--no-save", "初期配置設定", "解法"})
+                                  "--no-save", "初期配置設定", "解法", "盤の大きさ", "--size"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // The game plays on beside it; closed, it is gone.
         QVERIFY(w->isEnabled());

@@ -27,6 +27,10 @@ QList<Picture> all_pictures()
     QList<Picture> list;
     for (int k = 1; k <= 15; ++k)
         list.append({QString("tile %1").arg(k), pictures::kTileSize, [k](qreal r) { return pictures::tile(k, r); }});
+    // Numerals of two digits on the largest board.
+    for (int k : {16, 47, 88, 99})
+        list.append({QString("tile %1 of 10×10").arg(k), pictures::kTileSize,
+                     [k](qreal r) { return pictures::tile(k, r, 10); }});
     for (int i = 0; i < pictures::kModeCount; ++i)
         list.append({QString("mode picture %1").arg(i), pictures::kModeSize,
                      [i](qreal r) { return pictures::mode_picture(i, r); }});
@@ -135,6 +139,42 @@ private slots:
             QVERIFY2(sharp > 2 * blurred,
                      qPrintable(QString("%1: edge energy %2, smooth enlargement %3").arg(p.name).arg(sharp).arg(blurred)));
         }
+    }
+
+    // On a board of any size a tile wears the colours of its row, the four
+    // rows of the 4×4 board over and over: 4×4's own tiles as they always
+    // were, and each row unlike the rows beside it.
+    void tilesWearTheColoursOfTheirRow()
+    {
+        const QRgb grounds[4] = {qRgb(0xFF, 0xFF, 0xFF), qRgb(0x00, 0xFF, 0x00), qRgb(0xFF, 0xFF, 0x00),
+                                 qRgb(0x00, 0x00, 0xFF)};
+        for (int k = 1; k <= 15; ++k) QCOMPARE(argb(pictures::tile(k, 1.0, 4)), argb(pictures::tile(k, 1.0)));
+        for (int n = 3; n <= 10; ++n)
+            for (int k = 1; k < n * n; ++k) {
+                const QImage img = argb(pictures::tile(k, 1.0, n));
+                QVERIFY2(img.pixel(0, 0) == grounds[(k - 1) / n % 4],
+                         qPrintable(QString("tile %1 of %2×%2").arg(k).arg(n)));
+            }
+    }
+
+    // Every numeral up to 99 lies whole on its tile, as clear of the edges
+    // as 4×4's widest ("14"), and about as tall as 4×4's, at every ratio.
+    void numeralsFitTheTile()
+    {
+        for (qreal r : {1.0, 2.0, 3.0})
+            for (int k = 1; k <= 99; ++k) {
+                const QImage img = argb(pictures::tile(k, r, 10));
+                const QRgb ground = img.pixel(0, 0);
+                QRect ink;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        if (img.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
+                const QString what = QString("tile %1 at %2: ink %3,%4 %5x%6")
+                                         .arg(k).arg(r).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+                const int margin = qRound(2 * r);
+                QVERIFY2(img.rect().adjusted(margin, margin, -margin, -margin).contains(ink), qPrintable(what));
+                QVERIFY2(ink.height() >= qRound(14 * r) - 1, qPrintable(what));
+            }
     }
 
     void modePicturesAreOpaqueOrClearAtEveryRatio()

@@ -2,6 +2,7 @@
 // is in force, marks and all, in the next one; a file of nonsense reads as
 // the defaults; a window that keeps nothing touches no file.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -206,6 +207,55 @@ private slots:
         QCOMPARE(files(), QStringList());
         choose({"Mdemo50"});
         QCOMPARE(files(), QStringList{file()});
+    }
+
+    // The board's size is kept as the menu chose it or a paste made it, and
+    // starts the next window on a dealt board of that size; a size the menu
+    // does not offer reads as 4×4.
+    void boardSizeIsKeptAcrossARestart_data()
+    {
+        QTest::addColumn<QString>("how");  // a size item, or the numbers pasted
+        QTest::addColumn<int>("kept");
+        QTest::newRow("7×7 from the menu") << "Msize7" << 7;
+        QTest::newRow("10×10 from the menu") << "Msize10" << 10;
+        QTest::newRow("3×3 pasted") << "1 2 3 4 5 6 0 7 8" << 3;
+        QTest::newRow("back to 4×4") << "Msize4" << 4;
+    }
+    void boardSizeIsKeptAcrossARestart()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, kept);
+        write_file("[options]\nsize=6\n");
+        QVERIFY(open_kept_form());
+        QCOMPARE(w->game.size, 6);
+        if (how.startsWith("Msize")) {
+            act(how)->trigger();
+        } else {
+            QApplication::clipboard()->setText(how);
+            act("Mpaste")->trigger();
+        }
+        QCOMPARE(w->game.size, kept);
+        close_form();
+
+        QVERIFY(open_kept_form());
+        QCOMPARE(w->game.size, kept);
+        QVERIFY(act(QString("Msize%1").arg(kept))->isChecked());
+        QCOMPARE(w->centralWidget()->width(), std::max(175, 40 * kept + 15));
+        QVERIFY(w->game.scrambled && !w->game.is_solved());
+        for (int k = 1; k < kept * kept; ++k)
+            QVERIFY(std::find(w->game.board.begin(), w->game.board.begin() + kept * kept, k) !=
+                    w->game.board.begin() + kept * kept);
+        QCOMPARE(options(), kDefaults);
+    }
+    void boardSizeOutsideTheMenuReadsAs4()
+    {
+        for (const char* bad : {"size=2", "size=11", "size=five", "size=5,6", "size="}) {
+            write_file(QByteArray("[options]\n") + bad + "\n");
+            QVERIFY(open_kept_form());
+            QVERIFY2(w->game.size == 4, bad);
+            QVERIFY(act("Msize4")->isChecked());
+            close_form();
+        }
     }
 
     // The board at start-up is dealt as the kept options deal it: a walk of

@@ -98,6 +98,14 @@ private slots:
             const QRect face(QPoint(qRound(4 * f), qRound(4 * f)), pictures::pixel_size(QSize(32, 32), f));
             QCOMPARE(shot.copy(face), argb(pictures::tile(k, f)));
         }
+        // On 10×10 too, each tile in the colours of its row there, numerals
+        // of two digits drawn for F.
+        w->game.set_size(10);
+        for (int k : {5, 57, 99}) {
+            const QImage shot = argb(button(qPrintable(QString("SB%1").arg(k)))->grab().toImage());
+            const QRect face(QPoint(qRound(4 * f), qRound(4 * f)), pictures::pixel_size(QSize(32, 32), f));
+            QCOMPARE(shot.copy(face), argb(pictures::tile(k, f, 10)));
+        }
         for (int i = 0; i < pictures::kModeCount; ++i) {
             QCOMPARE(w->ImgList[i].devicePixelRatio(), f);
             QCOMPARE(argb(w->ImgList[i].toImage()), argb(pictures::masked_mode_picture(i, f)));

@@ -85,6 +85,27 @@ private slots:
     void largestWindowIsTheNotes()
     {
         QCOMPARE(TKorvane::largest_window(), QSize(420, 327));
+        QCOMPARE(TKorvane::largest_window(3), QSize(420, 327));
+    }
+
+    // On a larger board the main form grows past the notes; at 10×10 it
+    // still fits a 1024 × 768 screen at scale 1, and the scale that fits
+    // is found for the board the game opens with.
+    void largestWindowGrowsWithTheBoard()
+    {
+        QSize before = TKorvane::largest_window(5);
+        QVERIFY(before.height() > 327);
+        for (int n = 6; n <= 10; ++n) {
+            const QSize now = TKorvane::largest_window(n);
+            QCOMPARE(now.width(), std::max(420, 40 * n + 15));
+            QCOMPARE(now.height(), before.height() + 40);
+            before = now;
+        }
+        const QSize ten = TKorvane::largest_window(10);
+        QCOMPARE(largest_fitting_scale(1, ten, 1, QSize(1024, 768)), 1.0);
+        QCOMPARE(largest_fitting_scale(2, ten, 1, QSize(2560, 1600)), 2.0);
+        QCOMPARE(largest_fitting_scale(2, TKorvane::largest_window(4), 1, QSize(1920, 1080)), 2.0);
+        QVERIFY(largest_fitting_scale(2, ten, 1, QSize(1920, 1080)) < 2.0);
     }
 };
 

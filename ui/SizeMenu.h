@@ -1,0 +1,19 @@
+#pragma once
+// Option > 盤の大きさ: one radio item a board width, 3×3 to 10×10 (Msize3 to
+// Msize10), placed right after the 解法 submenu.
+
+#include <QString>
+
+class QAction;
+class QMenu;
+
+namespace size_menu {
+
+// The item of width n.
+QString item_name(int n);
+
+// Makes the submenu (Msize) in options, after the submenu after; returns it.
+// Its items are checkable and exclusive; they do nothing yet.
+QMenu* add(QMenu* options, QMenu* after);
+
+}  // namespace size_menu
