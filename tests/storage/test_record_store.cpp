@@ -35,6 +35,7 @@ SolveEntry sample(int n, int size = 4, int64_t finished_ms = 1765893909123)
     e.number = 7;
     e.deal = 99;
     e.size = size;
+    e.start.resize(static_cast<size_t>(size * size));
     for (int i = 0; i < size * size; ++i) e.start[i] = (i + n) % (size * size);
     for (int i = 0; i < 60; ++i) {
         e.path.push_back(static_cast<uint8_t>((i * 7 + n) % 16));
