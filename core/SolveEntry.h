@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using Board = std::array<int, 16>;
@@ -14,6 +15,7 @@ using Board = std::array<int, 16>;
 struct Cells : std::vector<int> {
     using std::vector<int>::vector;
     Cells() = default;
+    Cells(std::vector<int> cells) : std::vector<int>(std::move(cells)) {}
     Cells(const Board& b) : std::vector<int>(b.begin(), b.end()) {}
 
     friend bool operator==(const Cells& a, const Cells& b)
