@@ -327,6 +327,31 @@ private slots:
         QCOMPARE(memo(), dealt);
     }
 
+    void theGoalMemoOfA3x3SolveHasItsShortestAndBestsOfItsSizeOnly()
+    {
+        BoxAnswerer no(QMessageBox::No);
+        solve_in(250000);
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("0.50 秒　3 手　最短 3\n効率 100.0％"), kPatienceMs);
+        // Slower than the 4×4 solve: the second is a best of the 3×3 solves all the same.
+        const struct {
+            uint64_t step;
+            const char* memo;
+        } solves[] = {
+            {2000000, "2.00 秒　2 手　最短 2\n効率 100.0％"},
+            {1000000, "1.00 秒　2 手　最短 2\n自己ベスト（単発）\n効率 100.0％"},
+        };
+        for (const auto& s : solves) {
+            w->game.set_arrangement(std::vector<int>{1, 2, 3, 4, 5, 6, 0, 7, 8});
+            sys->micros += 1000000;
+            hand_click(w->game, 7);
+            sys->micros += s.step;
+            hand_click(w->game, 8);
+            QVERIFY(w->game.is_solved());
+            QTRY_COMPARE_WITH_TIMEOUT(memo(), QString(s.memo), kPatienceMs);
+        }
+        QCOMPARE(w->record.entries().back().size, 3);
+    }
+
     void theGoalBoxOpensBesideTheWindowWithYesForEnter()
     {
         QRect box_frame;
