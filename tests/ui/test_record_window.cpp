@@ -671,10 +671,13 @@ private slots:
             QCOMPARE(replay->isEnabled(), c.index == 1);  // only at the game's size
         }
 
-        // The game at 3×3: its solves replay there, board by board.
+        // "もう一度" puts a 3×3 start back at its size; there its solves replay.
         sizes->setCurrentIndex(0);
         QVERIFY(!replay->isEnabled());
-        g.game.set_arrangement(std::vector<int>{1, 2, 3, 4, 0, 5, 7, 8, 6});
+        rw.findChild<QPushButton*>("BtnAgain")->click();
+        QCOMPARE(g.game.size, 3);
+        const std::vector<int> start = {1, 2, 3, 4, 5, 6, 7, 0, 8};
+        QCOMPARE(std::vector<int>(g.game.board.begin(), g.game.board.begin() + 9), start);
         QVERIFY(replay->isEnabled());
         QList<std::vector<int>> boards;
         connect(rw.replay(), &ReplayDriver::stepped, &rw, [&](int) {
@@ -683,9 +686,8 @@ private slots:
         QSignalSpy over(rw.replay(), &ReplayDriver::finished);
         replay->click();
         QVERIFY(over.wait(kPatienceMs));
-        QCOMPARE(boards, (QList<std::vector<int>>{{1, 2, 3, 4, 5, 6, 7, 0, 8}, {1, 2, 3, 4, 5, 6, 7, 8, 0}}));
-        QCOMPARE(std::vector<int>(g.game.board.begin(), g.game.board.begin() + 9),
-                 (std::vector<int>{1, 2, 3, 4, 0, 5, 7, 8, 6}));
+        QCOMPARE(boards, (QList<std::vector<int>>{start, {1, 2, 3, 4, 5, 6, 7, 8, 0}}));
+        QCOMPARE(std::vector<int>(g.game.board.begin(), g.game.board.begin() + 9), start);
         rw.close();
     }
 
