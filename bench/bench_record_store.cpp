@@ -37,6 +37,7 @@ long peak_kb()
 SolveEntry solve(std::mt19937& rng, int64_t finished_ms)
 {
     SolveEntry e;
+    e.start.resize(16);
     for (int i = 0; i < 16; ++i) e.start[i] = (i + 1) % 16;
     std::shuffle(e.start.begin(), e.start.end(), rng);
     const int slides = 50 + static_cast<int>(rng() % 21);

@@ -5,8 +5,9 @@
 std::vector<ReplayStep> replay_plan(const SolveEntry& e, uint32_t lead_ms)
 {
     if (!replayable(e)) return {};
-    const std::vector<Board> boards = e.positions();
+    const std::vector<Cells> boards = e.positions();
     const size_t slides = e.path.size();
+    if (boards.size() != slides + 1) return {};
     const bool timed = e.slide_ms.size() == slides;
     // Evenly: the solve's time between the first slide and the last.
     const double even_ms = slides > 1 ? static_cast<double>(std::max<int64_t>(e.micros, 0)) / 1000.0 / (slides - 1) : 0;

@@ -9,13 +9,14 @@
 
 struct ReplayStep {
     uint32_t at_ms = 0;  // from the start of the replay
-    Board board{};
+    Cells board;
 };
 
 // The start at 0 ms, then the board after each slide, the first lead_ms
 // later and the others at their recorded distance from it. A solve without
 // slide times (or with times that do not match its path) is spread evenly
-// over its time. Empty for a solve without a path.
+// over its time. Empty for a solve without a path (or a path that does not
+// fit its board).
 std::vector<ReplayStep> replay_plan(const SolveEntry& e, uint32_t lead_ms = 600);
 
 // Whether a solve can be replayed: its slides were kept.

@@ -9,10 +9,12 @@
 
 namespace {
 
-uint64_t packed(const Board& b)
+// A position of a charted board (3×3 or 4×4: no more than 16 cells, each
+// below 16) in one number.
+uint64_t packed(const Cells& b)
 {
     uint64_t p = 0;
-    for (int i = 0; i < 16; ++i) p |= static_cast<uint64_t>(b[i] & 0xF) << (4 * i);
+    for (size_t i = 0; i < b.size() && i < 16; ++i) p |= static_cast<uint64_t>(b[i] & 0xF) << (4 * i);
     return p;
 }
 
@@ -41,35 +43,71 @@ SolveChart chart_of(const SolveEntry& e)
     return c;
 }
 
+bool shortest_known_at(int size) { return size == 3 || size == 4; }
+
 SessionRecord::SessionRecord(const Game& game, AskDistances ask) : game_(game), ask_(std::move(ask)) {}
 
-SessionRecord::Attempt& SessionRecord::attempt_for(const Board& start)
+bool SessionRecord::finding_shortest(const SolveEntry& e)
 {
-    const uint32_t deal = game_.deal_serial;
-    if (!attempt_.open || attempt_.deal != deal) {
+    return e.shortest < 0 && !e.no_memory && shortest_known_at(e.size);
+}
+
+Cells SessionRecord::board_now() const
+{
+    return Cells(game_.board.begin(), game_.board.begin() + game_.cell_count());
+}
+
+bool SessionRecord::current() const
+{
+    return attempt_.open && attempt_.deal == game_.deal_serial && attempt_.size == game_.size;
+}
+
+SessionRecord::Attempt& SessionRecord::attempt_for(const Cells& start)
+{
+    // A board of another size on the same deal is another board.
+    if (!current()) {
         attempt_ = Attempt{};
         attempt_.open = true;
-        attempt_.deal = deal;
+        attempt_.deal = game_.deal_serial;
+        attempt_.size = game_.size;
         attempt_.start = start;
     }
     return attempt_;
 }
 
+bool SessionRecord::can_ask(int size) const
+{
+    return size == 4 ? static_cast<bool>(ask_) : shortest_known_at(size) && ask_sized_;
+}
+
+void SessionRecord::ask(int size, const std::vector<Cells>& boards, std::function<void(int, int)> progress,
+                        std::function<void(const std::vector<int>&)> done)
+{
+    if (size != 4) {
+        ask_sized_(size, boards, std::move(progress), std::move(done));
+        return;
+    }
+    std::vector<Board> fours;
+    fours.reserve(boards.size());
+    for (const Cells& b : boards) fours.push_back(b.board16());
+    ask_(fours, std::move(progress), std::move(done));
+}
+
 void SessionRecord::note_dealt(DealKind kind)
 {
-    Attempt& a = attempt_for(game_.board16());
+    Attempt& a = attempt_for(board_now());
     a.kind = kind;
-    if (a.slides > 0 || a.shortest >= 0 || !ask_) return;
-    jobs_.push_back({a.deal, a.start, 0});
+    if (a.slides > 0 || a.shortest >= 0 || !can_ask(a.size)) return;
+    jobs_.push_back({a.deal, a.size, a.start, 0});
     ask_next();
 }
 
-void SessionRecord::start_found(uint32_t deal, int distance)
+void SessionRecord::start_found(uint32_t deal, int size, int distance)
 {
     if (distance < 0 && distance != kNoMemory) return;
-    if (distance >= 0 && attempt_.open && attempt_.deal == deal) attempt_.shortest = distance;
+    if (distance >= 0 && attempt_.open && attempt_.deal == deal && attempt_.size == size) attempt_.shortest = distance;
     for (SolveEntry& e : entries_)
-        if (e.deal == deal && e.shortest < 0) {
+        if (e.deal == deal && e.size == size && e.shortest < 0) {
             if (distance >= 0)
                 e.shortest = distance;
             else
@@ -82,9 +120,10 @@ void SessionRecord::start_found(uint32_t deal, int distance)
 void SessionRecord::slid(int empty_before, bool undo, uint64_t at_us, bool same_input)
 {
     const Game& game = game_;
-    if (empty_before < 0 || empty_before > 15 || game.mu < 0 || game.mu > 15) return;
+    const int cells = game.cell_count();
+    if (empty_before < 0 || empty_before >= cells || game.mu < 0 || game.mu >= cells) return;
     // The board before this slide: the tile that entered empty_before back where the empty cell is now.
-    Board before = game.board16();
+    Cells before = board_now();
     std::swap(before[empty_before], before[game.mu]);
     Attempt& a = attempt_for(before);
     if (a.over) return;
@@ -112,29 +151,29 @@ void SessionRecord::note_undo(int empty_before, uint64_t at_us) { slid(empty_bef
 std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
 {
     const Attempt& a = attempt_;
-    if (!a.open || a.deal != game_.deal_serial || a.slides == 0) return std::nullopt;
+    if (!current() || a.slides == 0) return std::nullopt;
     if (a.over) return a.micros;
     return now_us > a.first_us ? static_cast<int64_t>(now_us - a.first_us) : 0;
 }
 
 bool SessionRecord::timing() const
 {
-    const Attempt& a = attempt_;
-    return a.open && a.deal == game_.deal_serial && a.slides > 0 && !a.over;
+    return current() && attempt_.slides > 0 && !attempt_.over;
 }
 
-void SessionRecord::note_hint() { attempt_for(game_.board16()).hint = true; }
+void SessionRecord::note_hint() { attempt_for(board_now()).hint = true; }
 
 void SessionRecord::note_goal(uint64_t at_us)
 {
     const Game& game = game_;
-    if (!attempt_.open || attempt_.deal != game.deal_serial || attempt_.over || attempt_.slides == 0) return;
+    if (!current() || attempt_.over || attempt_.slides == 0) return;
     Attempt& a = attempt_;
     a.over = true;
 
     SolveEntry e;
     e.number = ++solved_;
     e.deal = a.deal;
+    e.size = a.size;
     e.start = a.start;
     e.path = std::move(a.path);
     e.charted = a.charted;
@@ -153,7 +192,7 @@ void SessionRecord::note_goal(uint64_t at_us)
     if (entries_.size() > kMaxSolves) entries_.pop_front();
     if (on_solved) on_solved(entries_.back());
 
-    if (entries_.back().charted && ask_) jobs_.push_back({0, {}, entries_.back().number});
+    if (entries_.back().charted && can_ask(a.size)) jobs_.push_back({0, a.size, {}, entries_.back().number});
     tell();
     ask_next();
 }
@@ -176,8 +215,10 @@ void SessionRecord::ask_next()
         jobs_.pop_front();
         if (job.number == 0) {
             // Only while the board is still being played, or its solve still lacks it.
-            bool wanted = job.deal == game_.deal_serial && !(attempt_.deal == job.deal && attempt_.shortest >= 0);
-            for (const SolveEntry& e : entries_) wanted = wanted || (e.deal == job.deal && e.shortest < 0);
+            bool wanted = job.deal == game_.deal_serial && job.size == game_.size &&
+                          !(attempt_.deal == job.deal && attempt_.size == job.size && attempt_.shortest >= 0);
+            for (const SolveEntry& e : entries_)
+                wanted = wanted || (e.deal == job.deal && e.size == job.size && e.shortest < 0);
             if (wanted) ask_start(job);
         } else if (SolveEntry* e = find_mut(job.number)) {
             ask_chart(*e);
@@ -188,20 +229,21 @@ void SessionRecord::ask_next()
 void SessionRecord::ask_start(const Job& job)
 {
     asking_ = true;
-    ask_({job.start}, [](int, int) {},
-         [this, deal = job.deal](const std::vector<int>& found) {
-             asking_ = false;
-             if (!found.empty()) start_found(deal, found.front());
-             ask_next();
-         });
+    ask(job.size, {job.start}, [](int, int) {},
+        [this, deal = job.deal, size = job.size](const std::vector<int>& found) {
+            asking_ = false;
+            if (!found.empty()) start_found(deal, size, found.front());
+            ask_next();
+        });
 }
 
 void SessionRecord::ask_chart(SolveEntry& e)
 {
     // The goal is 0 away; every other position is asked once, the newest
     // first, so that a long solve's chart fills in from its end.
-    const std::vector<Board> along = e.positions();
-    std::vector<Board> asked;
+    const std::vector<Cells> along = e.positions();
+    if (along.empty()) return;
+    std::vector<Cells> asked;
     std::unordered_map<uint64_t, int> seen;
     for (size_t i = along.size() - 1; i-- > 0;)
         if (seen.emplace(packed(along[i]), -1).second) asked.push_back(along[i]);
@@ -211,8 +253,8 @@ void SessionRecord::ask_chart(SolveEntry& e)
     chart_done_ = 0;
     chart_total_ = static_cast<int>(asked.size());
     tell();
-    ask_(
-        asked,
+    ask(
+        e.size, asked,
         [this](int done, int total) {
             chart_done_ = done;
             chart_total_ = total;
@@ -229,7 +271,7 @@ void SessionRecord::ask_chart(SolveEntry& e)
                     e->no_memory = e->no_memory || d == kNoMemory;
                     distance[packed(asked[i])] = std::max(d, -1);
                 }
-                const std::vector<Board> along = e->positions();
+                const std::vector<Cells> along = e->positions();
                 e->distances.assign(along.size(), -1);
                 for (size_t i = 0; i + 1 < along.size(); ++i) e->distances[i] = distance[packed(along[i])];
                 e->distances.back() = 0;

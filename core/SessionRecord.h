@@ -1,7 +1,8 @@
 #pragma once
 // The record of the session: every board the player solved by hand since
-// the program started, with its time, moves, the shortest solution of its
-// start and the shortest distance of each position along the way. Kept in
+// the program started, at any size, with its time, moves, the shortest
+// solution of its start and the shortest distance of each position along
+// the way (on the 3×3 and 4×4 boards; a larger board has none). Kept in
 // memory only; gone when the game ends. UI thread only.
 
 #include <cstdint>
@@ -40,6 +41,16 @@ SolveChart chart_of(const SolveEntry& e);
 using AskDistances = std::function<void(const std::vector<Board>& boards,
                                         std::function<void(int done, int total)> progress,
                                         std::function<void(const std::vector<int>& distances)> done)>;
+// The same for the boards of another size than 4×4 (all of that size), as
+// the 3×3 board's are found.
+using AskSizedDistances = std::function<void(int size, const std::vector<Cells>& boards,
+                                             std::function<void(int done, int total)> progress,
+                                             std::function<void(const std::vector<int>& distances)> done)>;
+
+// The board sizes whose shortest lengths the record has found: the 3×3
+// board from its complete table, the 4×4 board by search. A larger board's
+// shortest stays unknown, and its solves have no chart.
+bool shortest_known_at(int size);
 
 class SessionRecord {
 public:
@@ -51,6 +62,13 @@ public:
     // The record of the hand solves on game.
     explicit SessionRecord(const Game& game, AskDistances ask = {});
     void set_asker(AskDistances ask) { ask_ = std::move(ask); }
+    // Who answers for the boards of other sizes (unset: nobody).
+    void set_sized_asker(AskSizedDistances ask) { ask_sized_ = std::move(ask); }
+
+    // Whether e's shortest length is still to come: not known yet, of a
+    // size that has one, and not given up for want of memory. "…" then,
+    // else "—" while it is not known.
+    static bool finding_shortest(const SolveEntry& e);
 
     // Hooks of the game, all in HAND mode on the UI thread.
     // A board was dealt whose start may be unknown later (pasted, taken
@@ -95,10 +113,11 @@ public:
 private:
     struct Attempt {
         uint32_t deal = 0;
+        int size = 0;  // the board's width
         bool open = false;
         bool over = false;  // solved already: nothing more is recorded for this deal
         DealKind kind = DealKind::Shuffled;
-        Board start{};
+        Cells start;
         std::vector<uint8_t> path;
         std::vector<uint32_t> slide_ms;
         bool charted = true;
@@ -113,21 +132,31 @@ private:
     // A question waiting: the start of a deal (number 0) or a solve's chart.
     struct Job {
         uint32_t deal = 0;
-        Board start{};
+        int size = 0;
+        Cells start;
         int number = 0;
     };
 
-    Attempt& attempt_for(const Board& start);
+    // The board on the game, all its cells.
+    Cells board_now() const;
+    // Whether the attempt is of the board on the game: its deal and size.
+    bool current() const;
+    Attempt& attempt_for(const Cells& start);
     void slid(int empty_before, bool undo, uint64_t at_us, bool same_input);
     void ask_next();
     void ask_start(const Job& job);
     void ask_chart(SolveEntry& e);
-    void start_found(uint32_t deal, int distance);
+    void start_found(uint32_t deal, int size, int distance);
+    // Whether boards of a size can be asked about, and asks.
+    bool can_ask(int size) const;
+    void ask(int size, const std::vector<Cells>& boards, std::function<void(int, int)> progress,
+             std::function<void(const std::vector<int>&)> done);
     SolveEntry* find_mut(int number);
     void tell();
 
     const Game& game_;
     AskDistances ask_;
+    AskSizedDistances ask_sized_;
     Attempt attempt_;
     std::deque<SolveEntry> entries_;
     int solved_ = 0;

@@ -1,16 +1,27 @@
 #include "core/SolveEntry.h"
 
+#include <algorithm>
 #include <utility>
 
-std::vector<Board> SolveEntry::positions() const
+Board Cells::board16() const
 {
-    std::vector<Board> out;
+    Board b{};
+    std::copy_n(begin(), std::min<size_t>(size(), b.size()), b.begin());
+    return b;
+}
+
+std::vector<Cells> SolveEntry::positions() const
+{
+    const size_t cells = static_cast<size_t>(size) * static_cast<size_t>(size);
+    if (size < 1 || start.size() != cells) return {};
+    std::vector<Cells> out;
     out.reserve(path.size() + 1);
-    Board b = start;
-    int empty = 0;
-    while (empty < 16 && b[empty] != 0) ++empty;
+    Cells b = start;
+    size_t empty = 0;
+    while (empty < cells && b[empty] != 0) ++empty;
     out.push_back(b);
     for (uint8_t cell : path) {
+        if (empty >= cells || cell >= cells) return {};  // not a path of this board
         std::swap(b[empty], b[cell]);
         empty = cell;
         out.push_back(b);

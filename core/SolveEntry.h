@@ -4,9 +4,28 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using Board = std::array<int, 16>;
+
+// The cells of a board of any size (3×3 to 10×10) row by row, 0 the empty
+// cell: size² of them. The 4×4 board's array converts to it and compares
+// with it cell for cell.
+struct Cells : std::vector<int> {
+    using std::vector<int>::vector;
+    Cells() = default;
+    Cells(std::vector<int> cells) : std::vector<int>(std::move(cells)) {}
+    Cells(const Board& b) : std::vector<int>(b.begin(), b.end()) {}
+
+    friend bool operator==(const Cells& a, const Cells& b)
+    {
+        return static_cast<const std::vector<int>&>(a) == static_cast<const std::vector<int>&>(b);
+    }
+    friend bool operator!=(const Cells& a, const Cells& b) { return !(a == b); }
+    // The first 16 cells: the whole board of a 4×4 solve.
+    Board board16() const;
+};
 
 // How the board now on the game came to be, as far as the record cares.
 enum class DealKind {
@@ -18,7 +37,8 @@ enum class DealKind {
 struct SolveEntry {
     int number = 0;  // 1 for the session's first solve
     uint32_t deal = 0;  // the game's deal it was played on
-    Board start{};
+    // The board's cells as dealt: size² of them.
+    Cells start;
     // The empty cell after each slide, in order; cleared (and charted false)
     // when the solve took more slides than are kept.
     std::vector<uint8_t> path;
@@ -55,8 +75,9 @@ struct SolveEntry {
     bool clean() const { return !undo && !hint && !auto_run; }
     bool timed() const { return micros >= kTimedMicros; }
     double seconds() const { return micros / 1e6; }
-    // The positions along the path, the start first and the goal last.
-    std::vector<Board> positions() const;
+    // The positions along the path, the start first and the goal last;
+    // none when the start is not a board of the solve's size.
+    std::vector<Cells> positions() const;
 };
 
 // A stored solve as the history's table and averages need it: no path and

@@ -11,7 +11,7 @@ constexpr int kOrders = 362880;  // 9!, solvable or not
 constexpr uint8_t kUnseen = 0xFF;
 
 // 8!, 7!, ..., 0!: the weight of each cell's digit in the rank.
-constexpr int kWeight[kCells] = {40320, 5040, 720, 120, 24, 6, 2, 1, 1};
+constexpr int kRankWeight[kCells] = {40320, 5040, 720, 120, 24, 6, 2, 1, 1};
 
 // The order's Lehmer code read as a number, 0 to 9! - 1: each cell's digit
 // is how many of the numbers not yet placed are smaller than its own.
@@ -22,7 +22,7 @@ int rank_of(const Cell* cells)
     int rank = 0;
     for (int i = 0; i < kCells; ++i) {
         const uint32_t bit = 1u << cells[i];
-        rank += bits_set16(~placed & (bit - 1)) * kWeight[i];
+        rank += bits_set16(~placed & (bit - 1)) * kRankWeight[i];
         placed |= bit;
     }
     return rank;

@@ -1,6 +1,9 @@
 #include "storage/RecordHistory.h"
 
 #include <algorithm>
+#include <set>
+
+#include "core/GoalResult.h"
 
 RecordHistory::RecordHistory(SessionRecord& session, RecordStore* store, int size)
     : session_(session), store_(store), size_(size)
@@ -36,6 +39,43 @@ void RecordHistory::reload()
     ++changes_;
     synced_ = 0;
     sync();
+}
+
+void RecordHistory::set_size(int size)
+{
+    size_ = size;
+    reload();
+}
+
+std::vector<int> RecordHistory::sizes() const
+{
+    std::set<int> found;
+    if (store_)
+        for (int n : store_->sizes()) found.insert(n);
+    for (const SolveEntry& e : session_.entries())
+        if (!removed_.count(e.number)) found.insert(e.size);
+    return {found.begin(), found.end()};
+}
+
+std::vector<std::string> RecordHistory::bests_beaten(const SolveEntry& e)
+{
+    if (e.size != size_) set_size(e.size);
+    const int64_t id = summary_of(e).id;
+    std::optional<size_t> row = row_of(id);
+    RecordStats then;
+    if (row) {
+        // Read with the rows already: the figures without it.
+        std::vector<SolveSummary> before = solves_;
+        before.erase(before.begin() + static_cast<std::ptrdiff_t>(*row));
+        then = record_stats(before);
+    } else {
+        // The figures before it are those last computed; those with it
+        // are computed once, for the window too.
+        then = all_time();
+        sync();
+        row = row_of(id);
+    }
+    return row ? new_bests(then, all_time(), *row) : std::vector<std::string>{};
 }
 
 size_t RecordHistory::sync()

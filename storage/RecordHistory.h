@@ -1,7 +1,8 @@
 #pragma once
-// The whole record the record window shows: every stored solve of the
-// board's size (the other game's too, as of the last reload) and this
-// run's solves that could not be stored, oldest first. A row's id is the
+// The whole record the record window shows: every stored solve of one
+// board size (the other game's too, as of the last reload) and this run's
+// solves of that size that could not be stored, oldest first. Speedsolvers
+// keep each size's times and bests apart: so does the history. A row's id is the
 // store's key, or minus the session's number for a solve kept in memory. The session's own
 // solves are read from the session record, whose charts fill in while the
 // game runs; older ones from the store when chosen. UI thread only.
@@ -32,6 +33,16 @@ public:
     std::function<void()> on_problem;
     // Reads the stored solves anew.
     void reload();
+    // The board size whose solves the rows are.
+    int size() const { return size_; }
+    // The rows of another size, read anew.
+    void set_size(int size);
+    // The sizes that have solves, stored or of this run, smallest first.
+    std::vector<int> sizes() const;
+    // The bests ("単発", "5回平均", "12回平均") that a solve of this run,
+    // just recorded, beat among the solves of its size; the rows are then
+    // of its size, with it.
+    std::vector<std::string> bests_beaten(const SolveEntry& e);
     // Brings the rows up to the session after it changed: its new solves
     // appended, the shortest lengths found since written in. Returns the
     // number of rows appended.
@@ -57,6 +68,7 @@ public:
     std::string problem() const;
 
     SessionRecord& session() { return session_; }
+    const SessionRecord& session() const { return session_; }
 
 private:
     SessionRecord& session_;

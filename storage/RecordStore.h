@@ -34,6 +34,8 @@ public:
     virtual std::vector<SolveSummary> summaries(int size) = 0;
     // The stored solves of every size.
     virtual int64_t count() = 0;
+    // The board sizes that have stored solves, smallest first.
+    virtual std::vector<int> sizes() = 0;
     // The whole solve (path, slide times, distances); none when it is gone.
     virtual std::optional<SolveEntry> load(int64_t id) = 0;
     // Deletes a stored solve.

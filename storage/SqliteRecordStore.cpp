@@ -31,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/SizedBoard.h"
+
 namespace {
 
 const char* const kNotADatabase = "記録のファイルがデータベースではありません。";
@@ -526,6 +528,25 @@ int64_t SqliteRecordStore::count()
     return sqlite3_column_int64(st.get(), 0);
 }
 
+std::vector<int> SqliteRecordStore::sizes()
+{
+    std::vector<int> out;
+    if (!db_ || columns_.empty()) return out;
+    const std::string size = column("size", "4");
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_, "SELECT DISTINCT " + size + " FROM solves ORDER BY " + size, rc);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) break;
+        out.push_back(int_or(st.get(), 0, 4));
+    }
+    st.reset();
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return {};
+    }
+    return out;
+}
+
 std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
 {
     if (!db_ || columns_.empty()) return std::nullopt;
@@ -564,6 +585,9 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
     e.no_memory = sqlite3_column_int(s, 10) != 0;
     size_t n = 0;
     const uint8_t* p = blob_of(s, 11, n);
+    // size² cells, those the blob lacks 0; none for a size no board has.
+    const bool sized = e.size >= kMinBoardSize && e.size <= kMaxBoardSize;
+    e.start.assign(sized ? static_cast<size_t>(e.size * e.size) : 0, 0);
     for (size_t i = 0; i < std::min(n, e.start.size()); ++i) e.start[i] = p[i];
     p = blob_of(s, 12, n);
     e.path.assign(p, p + n);

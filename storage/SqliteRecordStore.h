@@ -30,6 +30,7 @@ public:
     bool update_distances(const SolveEntry& e) override;
     std::vector<SolveSummary> summaries(int size) override;
     int64_t count() override;
+    std::vector<int> sizes() override;
     std::optional<SolveEntry> load(int64_t id) override;
     bool remove(int64_t id) override;
 

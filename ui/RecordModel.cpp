@@ -28,7 +28,7 @@ QStringList RecordModel::cells(int row) const
     if (!h || *h >= history_.solves().size()) return {};
     // Not known yet: being found while this run's solve has no answer.
     const SolveEntry* e = history_.session_entry(*h);
-    const bool pending = e && !e->no_memory;
+    const bool pending = e && SessionRecord::finding_shortest(*e);
     QStringList out;
     const SolveSummary& s = history_.solves()[*h];
     for (const std::string& cell : history_cells(s, *h + 1, pending, s.undo ? undo_slides(*h) : -1))

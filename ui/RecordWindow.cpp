@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -25,7 +27,6 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "core/Arrangement.h"
 #include "core/BoardClipboard.h"
 #include "core/ChartTicks.h"
 #include "core/HistoryText.h"
@@ -44,6 +45,7 @@ const char* const kRecordDelete = "削除";
 const char* const kRecordDeleteQuestion = "この記録を削除しますか？";
 const char* const kRecordExport = "書き出し…";
 const char* const kRecordAgainQuestion = "遊んでいる途中の配置があります。\nこの記録の配置に替えますか？";
+const char* const kRecordSize = "大きさ";
 
 namespace {
 
@@ -54,6 +56,7 @@ const char* const kChartAxisX = "手数";
 const char* const kChartAxisY = "最短まであと";
 const char* const kChartWaiting = "最短手数を計算しています…";
 const char* const kChartTooLong = "手数が多すぎるため、グラフはありません。";
+const char* const kChartNoShortest = "この大きさの盤では最短手数を求めないため、グラフはありません。";
 const char* const kChartNoMemory = "メモリが足りないため、最短手数を求められませんでした。";
 const char* const kChartProgress = "グラフの計算 %v / %m";
 const char* const kTabPath = "この手順";
@@ -69,6 +72,14 @@ const char* const kExportFilter = "CSV (*.csv)";
 const char* const kExportFailed = "ファイルに書き出せませんでした。";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A board as the paste reads it: its cells row by row, separated by blanks.
+std::string board_line(const Cells& cells)
+{
+    std::string line;
+    for (int v : cells) line += (line.empty() ? "" : " ") + std::to_string(v);
+    return line;
+}
 
 // An axis from 0 past max, its ticks and labels on round numbers.
 QValueAxis* round_axis(const char* title, double max)
@@ -148,6 +159,18 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     note_->setWordWrap(true);
     replay_ = new ReplayDriver(game_, this);
 
+    size_row_ = new QWidget(this);
+    size_row_->setObjectName("RecordSizeRow");
+    sizes_ = new QComboBox(size_row_);
+    sizes_->setObjectName("RecordSize");
+    auto* size_label = new QLabel(kRecordSize, size_row_);
+    size_label->setBuddy(sizes_);
+    auto* size_layout = new QHBoxLayout(size_row_);
+    size_layout->setContentsMargins(0, 0, 0, 0);
+    size_layout->addWidget(size_label);
+    size_layout->addWidget(sizes_);
+    size_layout->addStretch();
+
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {again_, replay_button_, delete_, copy_, export_}) buttons->addWidget(b);
     buttons->addStretch();
@@ -177,6 +200,7 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     // charts share the rest one to two.
     split->setSizes({200, summary_->fontMetrics().lineSpacing() * 6 + 4, 400});
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(size_row_);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
     layout->addWidget(note_);
@@ -196,10 +220,23 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     connect(export_, &QPushButton::clicked, this, [this] { BtnExportClick(); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { chosen_changed(); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { draw_times(); });
+    connect(sizes_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        const int size = sizes_->itemData(index).toInt();
+        if (index < 0 || size == history_.size()) return;
+        replay_->stop();
+        history_.set_size(size);
+        show_size();
+    });
+    // A replay needs the board at the solve's size, which the game may change.
+    game_.add_listener([w = QPointer<RecordWindow>(this)](BoardChange) {
+        if (w) w->update_replay_button();
+    });
     history_.session().changed = [w = QPointer<RecordWindow>(this), before = history_.session().changed] {
         if (before) before();
         if (w) w->refresh();
     };
+    shown_size_ = history_.size();
+    fill_sizes();
     show_figures();
     chosen_changed();
 }
@@ -245,7 +282,13 @@ void RecordWindow::show_now()
     const bool opening = !isVisible();
     const std::optional<size_t> row = chosen_row();
     const int64_t id = row && !opening ? history_.solves()[*row].id : 0;
-    history_.reload();
+    // Opened, it shows the game's size; raised, the size chosen.
+    if (opening)
+        history_.set_size(game_.size);
+    else
+        history_.reload();
+    shown_size_ = history_.size();
+    fill_sizes();
     model_->reset();
     loaded_.reset();
     times_stale_ = true;
@@ -265,6 +308,35 @@ void RecordWindow::show_now()
     show();
     raise();
     activateWindow();
+}
+
+void RecordWindow::show_size()
+{
+    shown_size_ = history_.size();
+    fill_sizes();
+    model_->reset();
+    loaded_.reset();
+    times_stale_ = true;
+    if (model_->rowCount() > 0) {
+        table_->selectRow(0);
+        table_->scrollToTop();
+    }
+    show_figures();
+    chosen_changed();
+}
+
+void RecordWindow::fill_sizes()
+{
+    std::vector<int> sizes = history_.sizes();
+    if (std::find(sizes.begin(), sizes.end(), history_.size()) == sizes.end()) {
+        sizes.push_back(history_.size());
+        std::sort(sizes.begin(), sizes.end());
+    }
+    const QSignalBlocker quiet(sizes_);
+    sizes_->clear();
+    for (int n : sizes) sizes_->addItem(QString("%1×%1").arg(n), n);
+    sizes_->setCurrentIndex(sizes_->findData(history_.size()));
+    size_row_->setVisible(sizes.size() > 1);
 }
 
 void RecordWindow::place()
@@ -313,12 +385,13 @@ void RecordWindow::BtnAgainClick()
 {
     const SolveEntry* e = chosen_entry();
     if (!e) return;
-    const Board start = e->start;
+    // Pasted, the board takes the solve's size.
+    const std::string start = board_line(e->start);
     replay_->stop();
     // A board being played is not thrown away without asking.
     const bool in_play = game_.mode == MODE_HAND && game_.move_count > 0 && !game_.is_solved();
     if (in_play && QMessageBox::question(this, kRecordTitle, kRecordAgainQuestion) != QMessageBox::Yes) return;
-    paste_board(game_, format_arrangement(start));
+    paste_board(game_, start);
 }
 
 void RecordWindow::BtnReplayClick()
@@ -388,6 +461,11 @@ void RecordWindow::refresh()
         progress_->setValue(record.chart_done());
     }
 
+    // The goal's result reads the rows of the size solved.
+    if (history_.size() != shown_size_) {
+        show_size();
+        return;
+    }
     // Rows synced elsewhere (the goal's result) are appended here all the same.
     history_.sync();
     const size_t shown = static_cast<size_t>(model_->rowCount());
@@ -414,9 +492,22 @@ void RecordWindow::chosen_changed()
 {
     const SolveEntry* e = chosen_entry();
     again_->setEnabled(e != nullptr);
-    replay_button_->setEnabled(e && replayable(*e));
+    update_replay_button();
     delete_->setEnabled(chosen_row().has_value());
     draw_chart();
+}
+
+void RecordWindow::update_replay_button()
+{
+    const SolveEntry* e = chosen_entry();
+    replay_button_->setEnabled(e && replay_->can_replay(*e));
+}
+
+void RecordWindow::changeEvent(QEvent* event)
+{
+    // The game's size may have changed while the window was in the back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) update_replay_button();
+    QWidget::changeEvent(event);
 }
 
 void RecordWindow::draw_chart()
@@ -445,7 +536,7 @@ void RecordWindow::draw_chart()
         return;
     }
     if (!ready) {
-        chart_->setTitle(e->charted ? kChartWaiting : kChartTooLong);
+        chart_->setTitle(!shortest_known_at(e->size) ? kChartNoShortest : e->charted ? kChartWaiting : kChartTooLong);
         return;
     }
     chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(*row + 1));

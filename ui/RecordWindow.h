@@ -1,7 +1,8 @@
 #pragma once
-// The record window (Main > 記録): every hand solve of the history as a
-// table, newest first, the best figures of the whole history and of this
-// run under it, and two charts: the chosen solve's shortest distance of
+// The record window (Main > 記録): every hand solve of one board size (the
+// game's when the window opens; 大きさ chooses another, shown only where
+// solves of more than one size are kept) as a table, newest first, the best
+// figures of that size's whole history and of this run under it, and two charts: the chosen solve's shortest distance of
 // each position the player passed through, beside the ideal diagonal, and
 // the time of every solve with its rolling average of 12. The chosen solve
 // can be put back, replayed on the main board or deleted, the history
@@ -15,6 +16,7 @@
 
 class QChart;
 class QChartView;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -32,6 +34,7 @@ extern const char* const kRecordDelete;
 extern const char* const kRecordDeleteQuestion;
 extern const char* const kRecordExport;
 extern const char* const kRecordAgainQuestion;
+extern const char* const kRecordSize;
 
 class RecordWindow : public QWidget {
     Q_OBJECT
@@ -64,12 +67,23 @@ public:
     QChart* chart() const { return chart_; }
     QChart* times_chart() const { return times_; }
     ReplayDriver* replay() const { return replay_; }
+    // The board sizes offered, in their order, and the one shown.
+    QComboBox* size_chooser() const { return sizes_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<size_t> chosen_row() const;
     // The chosen solve whole: this run's entry, or the store's as loaded once.
     const SolveEntry* chosen_entry();
     void refresh();
+    // The rows read anew at the history's size, the newest chosen, and
+    // the sizes offered anew.
+    void show_size();
+    void fill_sizes();
+    void update_replay_button();
+    int shown_size_ = 0;  // the size whose rows the table holds
     // Sized to fit the screen and moved beside the game, the first time.
     void place();
     bool placed_ = false;
@@ -96,6 +110,8 @@ private:
     QPushButton* delete_;
     QPushButton* copy_;
     QPushButton* export_;
+    QWidget* size_row_;
+    QComboBox* sizes_;
     ReplayDriver* replay_;
     std::optional<SolveEntry> loaded_;  // the stored solve chosen, as read
     int64_t charted_ = 0;               // the solve the chart shows (its key), 0 none

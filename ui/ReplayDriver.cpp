@@ -24,11 +24,12 @@ ReplayDriver::~ReplayDriver()
 bool ReplayDriver::start(const SolveEntry& e)
 {
     stop();
-    if (game_.mode != MODE_HAND || game_.replaying || QApplication::activeModalWidget()) return false;
+    if (game_.mode != MODE_HAND || game_.replaying || QApplication::activeModalWidget() || !can_replay(e))
+        return false;
     std::vector<ReplayStep> plan = replay_plan(e);
     if (plan.empty()) return false;
     game_.finish_slide();  // a key's slide still drawn ends on its cell first
-    saved_ = game_.board16();
+    saved_.assign(game_.board.begin(), game_.board.begin() + game_.cell_count());
     plan_ = std::move(plan);
     next_ = 0;
     game_.replaying = true;
@@ -36,6 +37,8 @@ bool ReplayDriver::start(const SolveEntry& e)
     next();
     return true;
 }
+
+bool ReplayDriver::can_replay(const SolveEntry& e) const { return replayable(e) && e.size == game_.size; }
 
 void ReplayDriver::stop()
 {

@@ -23,9 +23,13 @@ public:
     ~ReplayDriver() override;
 
     // Starts replaying e, after ending a replay under way. False (nothing
-    // done) for a solve without a path, or while the board is not the
-    // hand's: a run, or a box open in the middle of a hand move.
+    // done) for a solve without a path, for one of another board size than
+    // the game's, or while the board is not the hand's: a run, or a box open
+    // in the middle of a hand move.
     bool start(const SolveEntry& e);
+    // Whether e can be replayed on the game as it stands: its slides were
+    // kept and it was played on a board of the game's size.
+    bool can_replay(const SolveEntry& e) const;
     // Ends the replay and puts the board back as it was; nothing when none runs.
     void stop();
     bool running() const { return !plan_.empty(); }
@@ -45,5 +49,5 @@ private:
     QElapsedTimer clock_;
     std::vector<ReplayStep> plan_;
     size_t next_ = 0;
-    Board saved_{};
+    std::vector<int> saved_;  // the board as it was, all its cells
 };

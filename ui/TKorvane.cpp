@@ -93,6 +93,9 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     init_korvane_resources();
     ui->setupUi(this);
     game.session_record = &record;
+    record.set_sized_asker([this](int size, const std::vector<Cells>& boards, auto, auto done) {
+        small_distances.ask(size, boards, std::move(done));
+    });
     record.changed = [this] { show_goal_result(); };
     // A new board puts back the memo the result took the place of.
     game.add_listener([this](BoardChange c) {
@@ -510,21 +513,16 @@ void TKorvane::show_goal_result()
     const SolveEntry& newest = record.entries().back();
     const QString memo = ui->Memo->toPlainText();
     if (newest.number != goal_number_) {
-        // A new solve: the bests it beat, over the whole history.
+        // A new solve: the bests it beat, over the whole history of its size.
         goal_number_ = newest.number;
-        // The figures before it are those last computed (kept by the
-        // history); those with it are computed once, for the window too.
-        const RecordStats then = history.all_time();
-        history.sync();
-        const std::optional<size_t> row = history.row_of(summary_of(newest).id);
-        goal_bests_ = row ? new_bests(then, history.all_time(), *row) : std::vector<std::string>{};
+        goal_bests_ = history.bests_beaten(newest);
         if (memo != goal_text_) before_goal_text_ = memo;
     } else if (memo != goal_text_) {
         return;  // the memo has moved on: a later finding is not told
     }
     const SolveEntry* e = record.find(goal_number_);
     if (!e) return;
-    goal_text_ = q(goal_result_text(summary_of(*e), !e->no_memory, goal_bests_));
+    goal_text_ = q(goal_result_text(summary_of(*e), SessionRecord::finding_shortest(*e), goal_bests_));
     if (goal_text_ != memo) ui->Memo->setPlainText(goal_text_);
 }
 

@@ -54,6 +54,17 @@ struct History : GameFixture {
         hand_click(game, 15);
         ASSERT_TRUE(game.is_solved());
     }
+    // A hand solve of a 3×3 board two slides from its goal, s seconds.
+    void solve_eight(double s)
+    {
+        game.set_arrangement(std::vector<int>{1, 2, 3, 4, 5, 6, 0, 7, 8});
+        sys.micros = 1000000;
+        hand_click(game, 7);
+        sys.micros = 1000000 + static_cast<uint64_t>(s * 1e6);
+        sys.utc = sys.utc + 60000;
+        hand_click(game, 8);
+        ASSERT_TRUE(game.is_solved());
+    }
 };
 
 TEST_F(History, SolvesAreStoredAsMadeAndTheOtherGamesAppearAfterAReload)
@@ -162,6 +173,50 @@ TEST_F(History, ARecordThatCannotBeKeptIsSaidOnceAndTheSolvesStayInMemory)
     ASSERT_EQ(history.solves().size(), 1u) << "a reload keeps this run's solves and not the deleted one";
     EXPECT_DOUBLE_EQ(history.solves()[0].seconds(), 1.0);
     EXPECT_TRUE(fs::is_directory(path()));
+}
+
+TEST_F(History, EachBoardSizeHasItsOwnRowsFiguresAndBests)
+{
+    auto store = open_record_store(path());
+    // Stored before: a 4×4 solve of 10 s and a 3×3 one of 2 s.
+    for (int size : {4, 3}) {
+        SolveEntry e;
+        e.size = size;
+        e.micros = size == 4 ? 10000000 : 2000000;
+        e.moves = 5;
+        e.finished_ms = 1000;
+        ASSERT_TRUE(store->add(e));
+    }
+    RecordHistory history(record, nullptr);  // the game's size, 4×4
+    history.set_store(store.get());
+    ASSERT_EQ(history.solves().size(), 1u);
+    EXPECT_EQ(history.sizes(), (std::vector<int>{3, 4}));
+
+    const struct {
+        int size;
+        double seconds;
+        std::vector<std::string> bests;  // beaten, as the goal memo names them
+        size_t rows, this_run;
+        double best;
+    } plays[] = {
+        {3, 3.0, {}, 2, 1, 2.0},  // faster than the 4×4 solve, not than the 3×3 one
+        {3, 1.0, {"単発"}, 3, 2, 1.0},
+        {4, 5.0, {"単発"}, 2, 1, 5.0},  // the best 4×4 time, though slower than the 3×3 ones
+    };
+    for (const auto& p : plays) {
+        SCOPED_TRACE(p.seconds);
+        if (p.size == 3)
+            solve_eight(p.seconds);
+        else
+            solve(kTwo, p.seconds);
+        EXPECT_EQ(history.bests_beaten(record.entries().back()), p.bests);
+        EXPECT_EQ(history.size(), p.size) << "the rows of the size solved";
+        EXPECT_EQ(history.solves().size(), p.rows);
+        EXPECT_EQ(history.this_run().solves, p.this_run);
+        ASSERT_TRUE(history.all_time().best_single);
+        EXPECT_DOUBLE_EQ(history.all_time().best_single->seconds, p.best);
+    }
+    EXPECT_EQ(history.sizes(), (std::vector<int>{3, 4}));
 }
 
 TEST_F(History, WithoutAStoreTheHistoryIsThisRun)

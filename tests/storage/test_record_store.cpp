@@ -35,6 +35,7 @@ SolveEntry sample(int n, int size = 4, int64_t finished_ms = 1765893909123)
     e.number = 7;
     e.deal = 99;
     e.size = size;
+    e.start.resize(static_cast<size_t>(size * size));
     for (int i = 0; i < size * size; ++i) e.start[i] = (i + n) % (size * size);
     for (int i = 0; i < 60; ++i) {
         e.path.push_back(static_cast<uint8_t>((i * 7 + n) % 16));
@@ -214,6 +215,26 @@ TEST_F(RecordStoreTest, EverySolveFieldSurvivesAndSummariesAreOldestFirstPerSize
     EXPECT_EQ(got.undo, want.undo);
     EXPECT_EQ(got.hint, want.hint);
     EXPECT_EQ(got.auto_run, want.auto_run);
+}
+
+TEST_F(RecordStoreTest, AFiveByFiveSolveKeepsItsTwentyFiveCellsAndTheSizesWithSolvesAreListed)
+{
+    SolveEntry five = sample(5, 5);
+    for (size_t i = 0; i < five.path.size(); ++i) five.path[i] = static_cast<uint8_t>(i * 7 % 25);
+    SolveEntry three = sample(2, 3);
+    {
+        auto store = open_record_store(path_);
+        EXPECT_TRUE(store->sizes().empty());
+        ASSERT_TRUE(store->add(five));
+        ASSERT_TRUE(store->add(three));
+    }
+    auto store = open_record_store(path_);
+    const std::optional<SolveEntry> got = store->load(five.stored_id);
+    ASSERT_TRUE(got);
+    expect_same(*got, five);
+    EXPECT_EQ(got->start.size(), 25u);
+    EXPECT_EQ(ids_of(store->summaries(5)), std::vector<int64_t>{five.stored_id});
+    EXPECT_EQ(store->sizes(), (std::vector<int>{3, 5}));
 }
 
 TEST_F(RecordStoreTest, DefaultPathFollowsXdgDataHomeAndItsFolderIsPrivate)

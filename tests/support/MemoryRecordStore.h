@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "storage/RecordStore.h"
 
@@ -48,6 +49,12 @@ public:
         return out;
     }
     int64_t count() override { return static_cast<int64_t>(solves.size()); }
+    std::vector<int> sizes() override
+    {
+        std::set<int> found;
+        for (const auto& [id, e] : solves) found.insert(e.size);
+        return {found.begin(), found.end()};
+    }
     std::optional<SolveEntry> load(int64_t id) override
     {
         auto it = solves.find(id);

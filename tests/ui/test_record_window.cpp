@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -58,6 +59,28 @@ SolveEntry stored_three(double seconds, int day, bool undo = false)
     e.shortest = 3;
     e.distances = {3, 2, 1, 0};
     e.undo = undo;
+    e.finished_ms = kDecemberFirst + day * 86400000LL;
+    return e;
+}
+
+// A solve of a size's board one slide from its goal, in `seconds`, finished
+// `day` days after kDecemberFirst; its shortest length as the record finds
+// it (none past 4×4).
+SolveEntry stored_one(int size, double seconds, int day)
+{
+    SolveEntry e;
+    e.size = size;
+    const int last = size * size - 1;
+    e.start = solved_board(size).cells;
+    std::swap(e.start[last], e.start[last - 1]);
+    e.path = {static_cast<uint8_t>(last)};
+    e.slide_ms = {0};
+    e.micros = static_cast<int64_t>(seconds * 1e6);
+    e.moves = 1;
+    if (size <= 4) {
+        e.shortest = 1;
+        e.distances = {1, 0};
+    }
     e.finished_ms = kDecemberFirst + day * 86400000LL;
     return e;
 }
@@ -302,6 +325,31 @@ private slots:
         QCOMPARE(w->game.move_count, 0);
         QVERIFY(w->game.scrambled);
         QCOMPARE(memo(), dealt);
+    }
+
+    void theGoalMemoOfA3x3SolveHasItsShortestAndBestsOfItsSizeOnly()
+    {
+        BoxAnswerer no(QMessageBox::No);
+        solve_in(250000);
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("0.50 秒　3 手　最短 3\n効率 100.0％"), kPatienceMs);
+        // Slower than the 4×4 solve: the second is a best of the 3×3 solves all the same.
+        const struct {
+            uint64_t step;
+            const char* memo;
+        } solves[] = {
+            {2000000, "2.00 秒　2 手　最短 2\n効率 100.0％"},
+            {1000000, "1.00 秒　2 手　最短 2\n自己ベスト（単発）\n効率 100.0％"},
+        };
+        for (const auto& s : solves) {
+            w->game.set_arrangement(std::vector<int>{1, 2, 3, 4, 5, 6, 0, 7, 8});
+            sys->micros += 1000000;
+            hand_click(w->game, 7);
+            sys->micros += s.step;
+            hand_click(w->game, 8);
+            QVERIFY(w->game.is_solved());
+            QTRY_COMPARE_WITH_TIMEOUT(memo(), QString(s.memo), kPatienceMs);
+        }
+        QCOMPARE(w->record.entries().back().size, 3);
     }
 
     void theGoalBoxOpensBesideTheWindowWithYesForEnter()
@@ -568,6 +616,78 @@ private slots:
         QCOMPARE(row_of(t, 1).mid(0, 2), (QStringList{"15", "2026-12-16 09:30"}));
         QCOMPARE(rw.chosen(), 15);  // the choice kept, one row lower
         QCOMPARE(t->selectionModel()->selectedRows().first().row(), 1);
+        rw.close();
+    }
+
+    void theSizeChooserShowsOneSizeAtATimeWithItsOwnFiguresAndReplaysAtTheGamesSize()
+    {
+        StoredGame g;
+        g.keep(stored_three(10.0, 0));
+        g.open();
+        {
+            // Only 4×4 solves: no chooser, the window as it always was.
+            RecordWindow rw(g.history, g.game, nullptr);
+            rw.show_now();
+            auto* sizes = rw.findChild<QComboBox*>("RecordSize");
+            QVERIFY(sizes);
+            QVERIFY(!sizes->isVisibleTo(&rw));
+            rw.close();
+        }
+        g.keep(stored_one(3, 2.0, 1));
+        g.keep(stored_one(3, 3.0, 2));
+        g.keep(stored_one(5, 60.0, 3));
+        RecordWindow rw(g.history, g.game, nullptr);
+        rw.show_now();
+        auto* sizes = rw.findChild<QComboBox*>("RecordSize");
+        QVERIFY(sizes->isVisibleTo(&rw));
+        QStringList offered;
+        for (int i = 0; i < sizes->count(); ++i) offered << sizes->itemText(i);
+        QCOMPARE(offered, (QStringList{"3×3", "4×4", "5×5"}));
+        QCOMPARE(sizes->currentText(), QString("4×4"));  // the game's, first
+
+        QTableView* t = rw.table();
+        auto* summary = rw.findChild<QLabel*>("RecordSummary");
+        auto* replay = rw.findChild<QPushButton*>("BtnReplay");
+        const struct {
+            int index;
+            int rows;
+            QStringList newest;  // number, time, moves, shortest, efficiency
+            const char* figures;
+            const char* chart;
+        } shown[] = {
+            {1, 1, {"1", "10.00", "3", "3", "100.0"}, "通算 1 回　最速 10.00 秒（2026-12-01）", "番号 1"},
+            {0, 2, {"2", "3.00", "1", "1", "100.0"}, "通算 2 回　最速 2.00 秒（2026-12-02）", "番号 2"},
+            {2, 1, {"1", "60.00", "1", "—", "—"}, "通算 1 回　最速 60.00 秒（2026-12-04）",
+             "この大きさの盤では最短手数を求めないため、グラフはありません。"},
+        };
+        for (const auto& c : shown) {
+            sizes->setCurrentIndex(c.index);
+            QCOMPARE(t->model()->rowCount(), c.rows);
+            QCOMPARE(rw.chosen(), c.rows);  // the newest
+            const QStringList cells = row_of(t, 0);
+            QCOMPARE((QStringList{cells[0], cells[2], cells[3], cells[4], cells[5]}), c.newest);
+            QVERIFY2(summary->text().startsWith(c.figures), qPrintable(summary->text()));
+            QCOMPARE(rw.chart()->title(), QString(c.chart));
+            QCOMPARE(replay->isEnabled(), c.index == 1);  // only at the game's size
+        }
+
+        // "もう一度" puts a 3×3 start back at its size; there its solves replay.
+        sizes->setCurrentIndex(0);
+        QVERIFY(!replay->isEnabled());
+        rw.findChild<QPushButton*>("BtnAgain")->click();
+        QCOMPARE(g.game.size, 3);
+        const std::vector<int> start = {1, 2, 3, 4, 5, 6, 7, 0, 8};
+        QCOMPARE(std::vector<int>(g.game.board.begin(), g.game.board.begin() + 9), start);
+        QVERIFY(replay->isEnabled());
+        QList<std::vector<int>> boards;
+        connect(rw.replay(), &ReplayDriver::stepped, &rw, [&](int) {
+            boards << std::vector<int>(g.game.board.begin(), g.game.board.begin() + g.game.cell_count());
+        });
+        QSignalSpy over(rw.replay(), &ReplayDriver::finished);
+        replay->click();
+        QVERIFY(over.wait(kPatienceMs));
+        QCOMPARE(boards, (QList<std::vector<int>>{start, {1, 2, 3, 4, 5, 6, 7, 8, 0}}));
+        QCOMPARE(std::vector<int>(g.game.board.begin(), g.game.board.begin() + 9), start);
         rw.close();
     }
 
