@@ -178,7 +178,7 @@ TEST(KorvaneCommandLine, HelpAndVersionNeedNoDisplay)
 
 TEST(KorvaneCommandLine, UnknownOptionsAndArgumentsAreRefusedWithUsage)
 {
-    for (const char* args : {"--bogus", "-x", "--size=3", "board.txt", "--scale 2 --hlep"}) {
+    for (const char* args : {"--bogus", "-x", "--speed=3", "board.txt", "--scale 2 --hlep"}) {
         SCOPED_TRACE(args);
         const Result r = run_game(args);
         EXPECT_EQ(r.status, 2);
