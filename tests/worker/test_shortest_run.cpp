@@ -387,4 +387,35 @@ TEST_F(SizedRunTest, LargerBoardsWithoutTablesTellTheUserAndTheCommandEnds)
     EXPECT_EQ(game.mode, MODE_HAND);
 }
 
+// With frames at their pace and the finest step, a slide takes 40 frames: a
+// stop asked in the middle of one draws the rest at once, so the run ends
+// without waiting for it. The clock is the fake platform's, which each
+// frame's wait moves on.
+TEST_F(SizedRunTest, StopDuringASlideOfALargerBoardDrawsItsRestAtOnce)
+{
+    game.frame_pacing = true;
+    game.anim_step = 1;
+    deal(5, 9);
+    bool tenth_done = false, completing = false;
+    uint64_t asked_at = 0, ended_at = 0;
+    win.on_record = [&](const std::string& l) {
+        if (l == "Sync{") {
+            completing = true;
+            ended_at = sys.micros;
+        }
+        if (completing) return;
+        if (l == "Panel0=移動 :10") tenth_done = true;
+        if (tenth_done && !game.stop_req && l.find(".Update") != std::string::npos) {
+            game.stop_req = true;  // the eleventh slide has drawn its first frame
+            asked_at = sys.micros;
+        }
+    };
+    ASSERT_TRUE(run_within(MODE_AUTO));
+    win.on_record = nullptr;
+    ASSERT_NE(asked_at, 0u);
+    EXPECT_EQ(counts_during_run().size(), 11u);  // the slide under way ends; no other starts
+    EXPECT_LE(ended_at - asked_at, static_cast<uint64_t>(Game::kFrameDisplayMs) * 1000);
+    EXPECT_EQ(count(story(), kStopped), 1u);
+}
+
 }  // namespace
