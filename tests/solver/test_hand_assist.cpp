@@ -300,6 +300,32 @@ TEST_F(HandAssistTest, HintsOnOtherSizesSlideAlongASolutionToTheGoal)
     }
 }
 
+// A hint pending on a 10×10 board is forgotten by Escape and by a slide: the
+// search's answer slides nothing. A hint asked afterwards is answered.
+TEST_F(HandAssistTest, APendingHintOnALargeBoardIsForgottenByEscapeOrASlide)
+{
+    FakePlatform dealer;
+    game.set_arrangement(uniform_sized_board(10, dealer).cells);
+    for (int way = 0; way < 2; ++way) {
+        ASSERT_EQ(assist->hint(), HintOutcome::Asked);
+        if (way == 0)
+            assist->cancel_hint();
+        else
+            click_cell(game.mu % 10 ? game.mu - 1 : game.mu + 1);
+        const std::vector<int> board(game.board.begin(), game.board.begin() + 100);
+        const int moves = game.move_count;
+        EXPECT_FALSE(assist->hint_pending()) << way;
+        EXPECT_EQ(win.cursor, Cursor::crDefault) << way;
+        anything_within(500);  // an answer that comes after all is dropped
+        EXPECT_EQ(std::vector<int>(game.board.begin(), game.board.begin() + 100), board) << way;
+        EXPECT_EQ(game.move_count, moves) << way;
+        EXPECT_EQ(win.memo, kHandText.substr(5)) << way;
+    }
+    const int moves = game.move_count;
+    ASSERT_EQ(assist->hint(), HintOutcome::Asked);
+    EXPECT_TRUE(serve_until([&] { return game.move_count == moves + 1; }));
+}
+
 // The live distance on 3×3 is the table's; on 5×5 nothing is searched and
 // the memo says on which boards it is shown; 4×4 tells it again as ever.
 TEST_F(HandAssistTest, LiveDistanceOnThreeByThreeAndNotOnLargerBoards)
