@@ -305,7 +305,7 @@ TEST_F(HandAssistTest, HintsOnOtherSizesSlideAlongASolutionToTheGoal)
 TEST_F(HandAssistTest, APendingHintOnALargeBoardIsForgottenByEscapeOrASlide)
 {
     FakePlatform dealer;
-    game.set_arrangement(uniform_sized_board(10, dealer).cells);
+    game.set_arrangement(walked_sized_board(10, 300, dealer).cells);
     for (int way = 0; way < 2; ++way) {
         ASSERT_EQ(assist->hint(), HintOutcome::Asked);
         if (way == 0)

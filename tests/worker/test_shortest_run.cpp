@@ -180,12 +180,14 @@ TEST_F(ShortestRunTest, TablesWithoutMemoryTellTheUserAndTheRunSolvesClassically
 }
 
 struct SizedRunTest : ShortestRunTest {
-    // A uniformly dealt board of that size on the game, as a pasted one.
-    SizedBoard deal(int size, uint32_t seed)
+    // A board of that size on the game, as a pasted one: dealt uniformly,
+    // or walked that many slides from the goal (quicker to solve and to
+    // play under the sanitizers).
+    SizedBoard deal(int size, uint32_t seed, int walk = 0)
     {
         FakePlatform dealer;
         dealer.seed_random(seed);
-        const SizedBoard b = uniform_sized_board(size, dealer);
+        const SizedBoard b = walk > 0 ? walked_sized_board(size, walk, dealer) : uniform_sized_board(size, dealer);
         game.set_arrangement(b.cells);
         return b;
     }
@@ -279,7 +281,7 @@ TEST_F(SizedRunTest, AutoOnLargerBoardsReachesTheGoalSlideBySlide)
 {
     for (const int size : {5, 10}) {
         SCOPED_TRACE(size);
-        SizedBoard board = deal(size, 11);
+        SizedBoard board = size == 5 ? deal(5, 11) : deal(10, 11, 300);
         bool solved_then = false, buttons_home = false;
         watch_goal(solved_then, buttons_home);
         ASSERT_TRUE(run_within(MODE_AUTO));
@@ -341,7 +343,7 @@ TEST_F(SizedRunTest, StopOrExitEndsATenByTenRun)
         SCOPED_TRACE(std::string(c.at) + (c.exiting ? " exiting" : " stop"));
         game.stop_req = false;
         game.closing = false;
-        deal(10, 3);
+        deal(10, 3, 200);
         bool solved_then = true, completing = false;
         win.on_record = [&](const std::string& l) {
             if (l == "Sync{") {
