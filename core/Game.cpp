@@ -84,7 +84,11 @@ void Game::draw_next(Slide& sl)
 
 void Game::pace(uint64_t& deadline_us)
 {
-    if (frame_pacing && !closing) {
+    // A run told to stop on a board larger or smaller than 4×4 draws the
+    // rest of the slide under way at once: a slide of the finest step takes
+    // a third of a second, which a stop need not wait for.
+    const bool stopping = stop_req && size != kDefaultBoardSize;
+    if (frame_pacing && !closing && !stopping) {
         // Deadlines, not fixed sleeps: a slow repaint eats into its own
         // display time instead of adding to the slide.
         deadline_us += kFrameDisplayMs * 1000;

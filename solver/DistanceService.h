@@ -82,6 +82,9 @@ public:
     // over afterwards. The destructor calls it.
     void close();
 
+    // The tables its searches use.
+    PatternDatabase& tables() const { return tables_; }
+
     // Searches begun so far (tests: a cached answer costs none).
     int searches() const { return searches_.load(); }
     // Whether a search is running at this moment.

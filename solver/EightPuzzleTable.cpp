@@ -1,5 +1,6 @@
 #include "solver/EightPuzzleTable.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "solver/BitCount.h"
@@ -58,11 +59,19 @@ struct Position {
 
 }  // namespace
 
+namespace {
+std::atomic<const EightPuzzleTable*> built_table{nullptr};
+}  // namespace
+
 const EightPuzzleTable& EightPuzzleTable::shared()
 {
     static const EightPuzzleTable table;
+    static const bool published = (built_table.store(&table, std::memory_order_release), true);
+    (void)published;
     return table;
 }
+
+const EightPuzzleTable* EightPuzzleTable::built() { return built_table.load(std::memory_order_acquire); }
 
 EightPuzzleTable::EightPuzzleTable() : distance_(kOrders, kUnseen)
 {

@@ -14,6 +14,9 @@ public:
     // The one table of the program, built by the first caller (a second one
     // waits for that build).
     static const EightPuzzleTable& shared();
+    // That table once some thread has built it; null before, so that the
+    // UI thread can use it without ever waiting for the build.
+    static const EightPuzzleTable* built();
 
     EightPuzzleTable();  // builds it
 

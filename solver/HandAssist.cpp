@@ -6,8 +6,10 @@
 #include "core/HandPlay.h"
 #include "core/SessionRecord.h"
 #include "solver/ShortestRun.h"
+#include "solver/SizedRun.h"
 
 const char* const kHintLeft = "あと最短 %d 手です。";
+const char* const kHintLinesLeft = "一列ずつ揃える手順であと %d 手です（最短ではありません）。";
 const char* const kHintSolved = "もう完成しています。";
 const char* const kHintNoTables = "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。";
 const char* const kLiveLeft = "最短まであと %d 手";
@@ -15,12 +17,14 @@ const char* const kLiveNearer = "（一手近づきました）";
 const char* const kLiveFarther = "（一手遠ざかりました）";
 const char* const kLiveWaiting = "計算中…";
 const char* const kLiveNoTables = "最短手順の準備に必要なメモリを確保できませんでした。";
+const char* const kLiveSmallOnly = "最短手数は 3×3 と 4×4 の盤でだけ表示します。";
 
 namespace {
 constexpr const char* kHintCaption = "Korvane(Ver 1.1)";
 }  // namespace
 
-HandAssist::HandAssist(Game& game, DistanceService& distances) : game_(game), distances_(distances)
+HandAssist::HandAssist(Game& game, DistanceService& distances)
+    : game_(game), distances_(distances), sized_(game.win, distances.tables(), game.closing)
 {
     game_.add_listener([this](BoardChange c) { changed(c); });
 }
@@ -28,21 +32,32 @@ HandAssist::HandAssist(Game& game, DistanceService& distances) : game_(game), di
 HandAssist::~HandAssist()
 {
     // An answer already handed over finds no question left to answer.
+    cancel_asks();
+}
+
+std::vector<int> HandAssist::cells() const
+{
+    return std::vector<int>(game_.board.begin(), game_.board.begin() + game_.cell_count());
+}
+
+void HandAssist::cancel_asks()
+{
     distances_.cancel_ask();
+    sized_.cancel();
 }
 
 HintOutcome HandAssist::hint()
 {
     if (game_.mode != MODE_HAND) return HintOutcome::NotHand;
-    if (hint_pending_ && hint_board_ == game_.board16()) return HintOutcome::Ignored;
+    if (hint_pending_ && hint_cells_ == cells()) return HintOutcome::Ignored;
     if (game_.is_solved()) {
         game_.win.set_memo(kHintSolved);
         memo_ours_ = true;
         return HintOutcome::AlreadySolved;
     }
     hint_pending_ = true;
-    hint_board_ = game_.board16();
-    game_.win.set_memo(kShortestSearching);
+    hint_cells_ = cells();
+    game_.win.set_memo(game_.size > kDefaultBoardSize ? kLinesSearching : kShortestSearching);
     memo_ours_ = true;
     game_.win.set_cursor(Cursor::crAppStart);
     ask();
@@ -52,12 +67,12 @@ HintOutcome HandAssist::hint()
 void HandAssist::ask()
 {
     try {
-        distances_.ask(game_.board16(), [this](const DistanceAnswer& a) { answered(a); });
+        if (other_size())
+            sized_.ask(game_.sized_snapshot(), [this](const SizedAnswer& a) { sized_answered(a); });
+        else
+            distances_.ask(game_.board16(), [this](const DistanceAnswer& a) { answered(a); });
     } catch (const std::bad_alloc&) {
-        DistanceAnswer none;
-        none.board = game_.board16();
-        none.no_memory = true;
-        answered(none);
+        act_on(-1, 0, true, true);
     }
 }
 
@@ -71,7 +86,7 @@ void HandAssist::cancel_hint()
 {
     if (!hint_pending_) return;
     end_hint();
-    distances_.cancel_ask();
+    cancel_asks();
     if (live_)
         refresh_live();
     else
@@ -82,33 +97,45 @@ void HandAssist::answered(const DistanceAnswer& a)
 {
     // Every change of the board or the mode cancels the question first, so
     // an answer that comes is about the board as it stands.
-    if (game_.mode != MODE_HAND || a.board != game_.board16()) return;
-    if (a.distance >= 0) distance_ = a.distance;
+    if (game_.mode != MODE_HAND || other_size() || a.board != game_.board16()) return;
+    act_on(a.distance, a.first_tile, a.no_memory, true);
+}
+
+void HandAssist::sized_answered(const SizedAnswer& a)
+{
+    if (game_.mode != MODE_HAND || a.cells != cells()) return;
+    act_on(a.slides, a.first_tile, a.no_memory, a.shortest);
+}
+
+void HandAssist::act_on(int slides, int first_tile, bool no_memory, bool shortest)
+{
+    if (slides >= 0 && shortest) distance_ = slides;
 
     if (!hint_pending_) {
         show_live();
         return;
     }
     end_hint();
-    if (a.no_memory) {
+    if (no_memory) {
         game_.win.message_box(kHintNoTables, kHintCaption, MB_ICONINFORMATION | MB_OK);
         show_mode_text();
         return;
     }
-    if (a.distance <= 0 || a.first_tile == 0) {
+    if (slides <= 0 || first_tile == 0) {
         show_mode_text();
         return;
     }
     // Only a hint that is shown and played marks the solve as helped.
     if (game_.session_record) game_.session_record->note_hint();
-    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, kHintLeft, a.distance - 1);
+    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, shortest ? kHintLeft : kHintLinesLeft, slides - 1);
     game_.win.set_memo(game_.msg_buf);
     memo_ours_ = true;
-    distance_before_ = a.distance;
-    distance_ = a.distance - 1;
+    // A solution that is not shortest tells no distance.
+    distance_before_ = shortest ? slides : -1;
+    distance_ = shortest ? slides - 1 : -1;
     after_slide_ = true;
     hint_sliding_ = true;
-    hand_click(game_, a.first_tile);  // may celebrate the goal and arrange anew
+    hand_click(game_, first_tile);  // may celebrate the goal and arrange anew
     hint_sliding_ = false;
 }
 
@@ -134,7 +161,7 @@ void HandAssist::changed(BoardChange c)
         if (game_.mode == MODE_HAND) {
             distances_.resume();
         } else {
-            distances_.cancel_ask();
+            cancel_asks();
             distances_.pause();  // the run's search gets both cores
             distance_ = -1;
             return;
@@ -145,7 +172,7 @@ void HandAssist::changed(BoardChange c)
     if (live_) {
         refresh_live();
     } else {
-        distances_.cancel_ask();
+        cancel_asks();
         if (memo_ours_) show_mode_text();
     }
 }
@@ -159,17 +186,25 @@ void HandAssist::set_live(bool on)
         distance_before_ = -1;
         if (!hint_pending_) refresh_live();
     } else if (!hint_pending_) {
-        distances_.cancel_ask();
+        cancel_asks();
         if (memo_ours_) show_mode_text();
     }
+}
+
+std::optional<int> HandAssist::known_distance() const
+{
+    if (other_size()) return SizedSolveService::known_distance(game_.sized_snapshot());
+    return distances_.cached(game_.board16());
 }
 
 void HandAssist::refresh_live()
 {
     if (game_.mode != MODE_HAND) return;
-    if (game_.is_solved()) {
+    if (!live_shown()) {
+        distance_ = -1;
+    } else if (game_.is_solved()) {
         distance_ = 0;
-    } else if (const auto d = distances_.cached(game_.board16())) {
+    } else if (const auto d = known_distance()) {
         distance_ = *d;
     } else {
         distance_ = -1;
@@ -178,13 +213,18 @@ void HandAssist::refresh_live()
         ask();
         return;
     }
-    distances_.cancel_ask();
+    cancel_asks();
     show_live();
 }
 
 void HandAssist::show_live()
 {
     if (!live_) return;
+    if (!live_shown()) {
+        game_.win.set_memo(kLiveSmallOnly);
+        memo_ours_ = true;
+        return;
+    }
     if (distance_ < 0) {
         game_.win.set_memo(kLiveNoTables);
         memo_ours_ = true;

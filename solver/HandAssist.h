@@ -9,11 +9,20 @@
 // forgets a pending hint, and a memo text of theirs that no longer holds
 // gives way to the mode's own text (or the live distance). The service
 // pauses while a solver run searches. UI thread only.
+//
+// On other sizes than 4×4 the answers come from a service of their own: a
+// 3×3 board's from its complete table, shortest as on 4×4; a hint on 5×5 to
+// 10×10 slides the first tile of a solution found a line at a time, and
+// says that it is not a shortest one; the live distance is not searched
+// there, and the memo says that it is shown on 3×3 and 4×4 only.
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "core/Game.h"
 #include "solver/DistanceService.h"
+#include "solver/SizedSolveService.h"
 
 enum class HintOutcome {
     Asked,          // the search is under way; the slide comes with its answer
@@ -42,6 +51,17 @@ public:
 private:
     void changed(BoardChange change);
     void answered(const DistanceAnswer& a);
+    void sized_answered(const SizedAnswer& a);
+    // An answer about the board as it stands: the hint's slide, or the live distance.
+    void act_on(int slides, int first_tile, bool no_memory, bool shortest);
+    void cancel_asks();
+    // The board is searched by the 4×4 service, or by the other sizes' one.
+    bool other_size() const { return game_.size != kDefaultBoardSize; }
+    // No distance is searched on 5×5 and up.
+    bool live_shown() const { return game_.size <= kDefaultBoardSize; }
+    std::vector<int> cells() const;
+    // The distance of the board when known without a search.
+    std::optional<int> known_distance() const;
     void end_hint();
     void refresh_live();
     void show_live();
@@ -50,9 +70,10 @@ private:
 
     Game& game_;
     DistanceService& distances_;
+    SizedSolveService sized_;
 
     bool hint_pending_ = false;
-    std::array<int, 16> hint_board_{};
+    std::vector<int> hint_cells_;
     bool hint_sliding_ = false;  // the hint's own slide is being made
     bool memo_ours_ = false;     // the memo shows a text of the hint or the live distance
 
@@ -63,6 +84,7 @@ private:
 };
 
 extern const char* const kHintLeft;  // printf format: slides left after this one
+extern const char* const kHintLinesLeft;  // the same, of a solution that is not shortest
 extern const char* const kHintSolved;
 extern const char* const kHintNoTables;
 extern const char* const kLiveLeft;  // printf format: slides left
@@ -70,3 +92,4 @@ extern const char* const kLiveNearer;
 extern const char* const kLiveFarther;
 extern const char* const kLiveWaiting;
 extern const char* const kLiveNoTables;
+extern const char* const kLiveSmallOnly;

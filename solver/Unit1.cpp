@@ -7,6 +7,7 @@
 #include "core/SessionRecord.h"
 #include "platform/ThreadStart.h"
 #include "solver/ShortestRun.h"
+#include "solver/SizedRun.h"
 
 namespace {
 
@@ -108,21 +109,29 @@ void TAutoThread::Execute()
     win.set_cursor(Cursor::crHourGlass);
     int runs = 0;
     bool no_tables = false;  // the shortest solver's tables could not be had in this command
+    bool given_up = false;   // nothing can solve this size without them: the command ends
     for (;;) {
         bool stopped = false;
         bool solved = false;
-        const bool shortest = g.solver == SOLVER_SHORTEST && !no_tables;
+        // Boards of other sizes have solvers of their own, whatever the choice.
+        const bool sized = g.size != kDefaultBoardSize;
+        const bool shortest = sized || (g.solver == SOLVER_SHORTEST && !no_tables);
         if (!g.scrambled) g.shuffle();
         if (shortest) {
-            const ShortestRunOutcome outcome = g.stop_req ? ShortestRunOutcome::Stopped : shortest_run(*this, *tables);
-            if (outcome == ShortestRunOutcome::NoTables) {
+            const ShortestRunOutcome outcome = g.stop_req ? ShortestRunOutcome::Stopped
+                                               : sized    ? sized_run(*this, *tables)
+                                                          : shortest_run(*this, *tables);
+            if (outcome == ShortestRunOutcome::NoTables && sized) {
+                win.message_box(kLinesNoTables, kSolvedCaption, MB_ICONINFORMATION | MB_OK);
+                stopped = given_up = true;
+            } else if (outcome == ShortestRunOutcome::NoTables) {
                 no_tables = true;
                 win.message_box(kNoTables, kSolvedCaption, MB_ICONINFORMATION | MB_OK);
                 classic_phases(stopped, solved);
             } else if (outcome == ShortestRunOutcome::Stopped || g.stop_req) {
                 stopped = true;
             } else if (outcome == ShortestRunOutcome::Failed) {
-                win.set_memo(kShortestFailed);
+                win.set_memo(g.size > kDefaultBoardSize ? kLinesFailed : kShortestFailed);
             } else {
                 win.set_memo(kSolved);
                 g.scrambled = false;
@@ -151,7 +160,7 @@ void TAutoThread::Execute()
         ++runs;
 
         const int limit = g.demo_count;
-        if (!(g.mode == MODE_DEMO && (runs < limit || limit == 0) && !g.stop_req)) break;
+        if (given_up || !(g.mode == MODE_DEMO && (runs < limit || limit == 0) && !g.stop_req)) break;
     }
 
     if (g.stop_req) {

@@ -2,6 +2,7 @@
 // a real distance service whose answers the test hands over.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -9,10 +10,13 @@
 #include "core/BoardClipboard.h"
 #include "core/HandPlay.h"
 #include "core/HandUndo.h"
+#include "core/SizedBoard.h"
 #include "solver/HandAssist.h"
+#include "solver/EightPuzzleTable.h"
 #include "solver/RunControl.h"
 #include "solver/Unit1.h"
 #include "support/DistanceBoards.h"
+#include "support/FakePlatform.h"
 #include "support/GameFixture.h"
 #include "support/Patience.h"
 
@@ -252,6 +256,107 @@ TEST_F(HandAssistTest, NoSearchRunsBesideASolverRun)
     run.wait([] {});
     EXPECT_FALSE(searched_during_run);
     EXPECT_FALSE(service->paused());
+}
+
+// On 3×3 and 5×5 boards each hint slides the next tile of a solution until
+// the goal: on 3×3 a shortest one from the table, on 5×5 one found a line at
+// a time, which the memo says is not shortest. Nothing waits for the answer.
+TEST_F(HandAssistTest, HintsOnOtherSizesSlideAlongASolutionToTheGoal)
+{
+    struct Case {
+        int size;
+        const char* searching;
+        const char* left;  // printf format: slides left after this one
+    } cases[] = {
+        {3, "最短手順を探索しています。", "Memo=あと最短 %d 手です。"},
+        {5, "一列ずつ揃える手順を探索しています（最短手順ではありません）。",
+         "Memo=一列ずつ揃える手順であと %d 手です（最短ではありません）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        FakePlatform dealer;
+        dealer.seed_random(4);
+        const SizedBoard start = uniform_sized_board(c.size, dealer);
+        game.set_arrangement(start.cells);
+        int hints = 0, announced = -1;
+        while (!game.is_solved()) {
+            ASSERT_LT(hints, 1000);
+            win.clear();
+            ASSERT_EQ(assist->hint(), HintOutcome::Asked);
+            EXPECT_EQ(game.move_count, hints);  // the board stands until the answer is handed over
+            EXPECT_EQ(win.memo, c.searching);
+            ASSERT_TRUE(serve_until([&] { return game.move_count == hints + 1; }));
+            ++hints;
+            int left = -1;
+            for (const auto& l : win.lines_with_prefix("Memo="))
+                if (std::sscanf(l.c_str(), c.left, &left) == 1) break;
+            ASSERT_GE(left, 0) << win.memo;
+            if (announced < 0) announced = left + 1;
+            EXPECT_EQ(left, announced - hints);
+        }
+        EXPECT_EQ(hints, announced);
+        if (c.size == 3) EXPECT_EQ(announced, EightPuzzleTable::shared().distance(start));
+        EXPECT_FALSE(anything_within(100));
+    }
+}
+
+// A hint pending on a 10×10 board is forgotten by Escape and by a slide: the
+// search's answer slides nothing. A hint asked afterwards is answered.
+TEST_F(HandAssistTest, APendingHintOnALargeBoardIsForgottenByEscapeOrASlide)
+{
+    FakePlatform dealer;
+    game.set_arrangement(walked_sized_board(10, 300, dealer).cells);
+    for (int way = 0; way < 2; ++way) {
+        ASSERT_EQ(assist->hint(), HintOutcome::Asked);
+        if (way == 0)
+            assist->cancel_hint();
+        else
+            click_cell(game.mu % 10 ? game.mu - 1 : game.mu + 1);
+        const std::vector<int> board(game.board.begin(), game.board.begin() + 100);
+        const int moves = game.move_count;
+        EXPECT_FALSE(assist->hint_pending()) << way;
+        EXPECT_EQ(win.cursor, Cursor::crDefault) << way;
+        anything_within(500);  // an answer that comes after all is dropped
+        EXPECT_EQ(std::vector<int>(game.board.begin(), game.board.begin() + 100), board) << way;
+        EXPECT_EQ(game.move_count, moves) << way;
+        EXPECT_EQ(win.memo, kHandText.substr(5)) << way;
+    }
+    const int moves = game.move_count;
+    ASSERT_EQ(assist->hint(), HintOutcome::Asked);
+    EXPECT_TRUE(serve_until([&] { return game.move_count == moves + 1; }));
+}
+
+// The live distance on 3×3 is the table's; on 5×5 nothing is searched and
+// the memo says on which boards it is shown; 4×4 tells it again as ever.
+TEST_F(HandAssistTest, LiveDistanceOnThreeByThreeAndNotOnLargerBoards)
+{
+    game.set_arrangement(std::vector<int>{1, 2, 3, 4, 5, 6, 0, 7, 8});
+    assist->set_live(true);
+    ASSERT_TRUE(serve_until([&] { return win.memo == "最短まであと 2 手"; }));
+    const struct {
+        std::function<void()> act;
+        const char* memo;
+    } steps[] = {
+        {[&] { click_cell(3); }, "最短まであと 3 手（一手遠ざかりました）"},
+        {[&] { hand_undo(game); }, "最短まであと 2 手（一手近づきました）"},
+        {[&] { click_cell(7); }, "最短まであと 1 手（一手近づきました）"},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_TRUE(serve_until([&] { return win.memo == s.memo; })) << s.memo;
+    }
+
+    const std::string not_shown = "最短手数は 3×3 と 4×4 の盤でだけ表示します。";
+    FakePlatform dealer;
+    game.set_arrangement(uniform_sized_board(5, dealer).cells);
+    EXPECT_EQ(win.memo, not_shown);
+    click_cell(game.mu % 5 ? game.mu - 1 : game.mu + 1);
+    EXPECT_EQ(win.memo, not_shown);
+    EXPECT_FALSE(anything_within(100));  // no search answers anything
+    EXPECT_EQ(win.memo, not_shown);
+
+    game.set_arrangement(kThreeAway);
+    EXPECT_TRUE(serve_until([&] { return win.memo == "最短まであと 3 手"; }));
 }
 
 struct HandAssistWithoutThread : HandAssistTest {

@@ -1,0 +1,73 @@
+#include "solver/SizedRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "solver/EightPuzzleTable.h"
+#include "solver/ReductionSolver.h"
+
+const char* const kLinesSearching = "一列ずつ揃える手順を探索しています（最短手順ではありません）。";
+const char* const kLinesFound = "一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。";
+const char* const kLinesFailed = "手順の探索に失敗しました。";
+const char* const kLinesNoTables =
+    "仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。\n"
+    "人間が操作するモードに戻ります。";
+
+namespace {
+
+bool next_to(int a, int b, int size)
+{
+    const int rows = std::abs(a / size - b / size), columns = std::abs(a % size - b % size);
+    return rows + columns == 1;
+}
+
+// Slides the tiles in turn on the game's board. Failed at a tile that is
+// not beside the empty cell (the board is left as far as it got).
+ShortestRunOutcome play_tiles(Game& g, const std::vector<int>& tiles)
+{
+    for (const int tile : tiles) {
+        if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
+        int cell = 0;
+        while (cell < g.cell_count() && g.board[cell] != tile) ++cell;
+        if (cell == g.cell_count() || !next_to(cell, g.mu, g.size)) return ShortestRunOutcome::Failed;
+        g.swap(cell);
+    }
+    return ShortestRunOutcome::Solved;
+}
+
+}  // namespace
+
+ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
+{
+    Game& g = w.game;
+    const std::vector<int> cells(g.board.begin(), g.board.begin() + g.cell_count());
+    if (check_sized(cells, g.size) != ArrangementError::None) return ShortestRunOutcome::Failed;
+    const SizedBoard start = sized_board(cells, g.size);
+
+    std::vector<int> tiles;
+    if (g.size == 3) {
+        g.win.set_memo(kShortestSearching);
+        tiles = EightPuzzleTable::shared().shortest_tiles(start);
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, kShortestFound, static_cast<int>(tiles.size()));
+    } else {
+        if (!tables.ready()) g.win.set_memo(kShortestPreparing);
+        switch (tables.ensure(g.stop_req, g.closing)) {
+        case PatternDatabase::Status::Ready: break;
+        case PatternDatabase::Status::Stopped: return ShortestRunOutcome::Stopped;
+        case PatternDatabase::Status::NoMemory: return ShortestRunOutcome::NoTables;
+        }
+        g.win.set_memo(kLinesSearching);
+        ReductionSolver::Result r = ReductionSolver(tables).solve(start, g.stop_req, g.closing);
+        switch (r.status) {
+        case ReductionSolver::Status::Solved: break;
+        case ReductionSolver::Status::Stopped: return ShortestRunOutcome::Stopped;
+        case ReductionSolver::Status::NoMemory: return ShortestRunOutcome::NoTables;
+        case ReductionSolver::Status::Invalid: return ShortestRunOutcome::Failed;
+        }
+        tiles = std::move(r.tiles);
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, kLinesFound, static_cast<int>(tiles.size()));
+    }
+    if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
+    g.win.set_memo(g.msg_buf);
+    return play_tiles(g, tiles);
+}

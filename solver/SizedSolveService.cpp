@@ -1,0 +1,167 @@
+#include "solver/SizedSolveService.h"
+
+#include <new>
+#include <system_error>
+
+#include "solver/EightPuzzleTable.h"
+#include "solver/ReductionSolver.h"
+
+SizedSolveService::SizedSolveService(MainWindowOps& win, PatternDatabase& tables, const std::atomic<bool>& closing)
+    : win_(win), tables_(tables), closing_(closing), self_(std::make_shared<const SizedSolveService*>(this))
+{
+}
+
+SizedSolveService::~SizedSolveService() { close(); }
+
+void SizedSolveService::close()
+{
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        quit_ = true;
+        stop_ = true;
+        asked_.reset();
+        done_ = nullptr;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    self_.reset();  // answers handed over but not yet run are dropped
+}
+
+void SizedSolveService::ask(const SizedBoard& board, Done done)
+{
+    std::unique_lock<std::mutex> hold(lock_);
+    if (quit_) return;
+    const uint64_t serial = ++serial_;
+    stop_ = true;  // a search for an older question ends
+    bool started = thread_.joinable();
+    if (!started) {
+        try {
+            thread_ = std::thread([this] { run(); });
+            started = true;
+        } catch (const std::system_error&) {
+        }
+    }
+    if (!started) {
+        hold.unlock();
+        SizedAnswer none;
+        none.cells = board.cells;
+        none.no_memory = true;
+        const std::weak_ptr<const SizedSolveService*> alive = self_;
+        win_.post([alive, serial, done = std::move(done), none] {
+            if (const auto s = alive.lock(); s && (*s)->current(serial)) done(none);
+        });
+        return;
+    }
+    asked_ = board;
+    done_ = std::move(done);
+    hold.unlock();
+    wake_.notify_all();
+}
+
+void SizedSolveService::cancel()
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    ++serial_;
+    asked_.reset();
+    done_ = nullptr;
+    stop_ = true;
+}
+
+bool SizedSolveService::current(uint64_t serial) const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return !quit_ && serial == serial_;
+}
+
+std::optional<int> SizedSolveService::known_distance(const SizedBoard& board)
+{
+    const EightPuzzleTable* table = EightPuzzleTable::built();
+    if (!table || board.size != 3 || check_sized(board.cells, 3) != ArrangementError::None) return std::nullopt;
+    return table->distance(board);
+}
+
+bool SizedSolveService::on_plan(const SizedBoard& board)
+{
+    if (plan_at_.size != board.size) return false;
+    if (plan_at_.cells != board.cells && plan_next_ < plan_tiles_.size()) {
+        // One slide along the plan since the last answer: the hint's own.
+        SizedBoard ahead = plan_at_;
+        ahead.slide_tile(plan_tiles_[plan_next_]);
+        if (ahead.cells != board.cells) return false;
+        plan_at_ = std::move(ahead);
+        ++plan_next_;
+    }
+    return plan_at_.cells == board.cells && plan_next_ < plan_tiles_.size();
+}
+
+SizedAnswer SizedSolveService::answer(const SizedBoard& board, bool& stopped)
+{
+    SizedAnswer a;
+    a.cells = board.cells;
+    stopped = false;
+    if (check_sized(board.cells, board.size) != ArrangementError::None) return a;
+    const SizedBoard start = sized_board(board.cells, board.size);
+    if (start.size == 3) {
+        const EightPuzzleTable& table = EightPuzzleTable::shared();
+        a.slides = table.distance(start);
+        a.first_tile = table.next_tile(start);
+        a.shortest = true;
+        return a;
+    }
+    if (start.size < 5) return a;
+    if (start.solved()) {
+        a.slides = 0;
+        return a;
+    }
+    if (!on_plan(start)) {
+        searching_ = true;
+        ReductionSolver::Result r = ReductionSolver(tables_).solve(start, stop_, closing_);
+        searching_ = false;
+        switch (r.status) {
+        case ReductionSolver::Status::Solved: break;
+        case ReductionSolver::Status::Stopped: stopped = true; return a;
+        case ReductionSolver::Status::NoMemory: a.no_memory = true; return a;
+        case ReductionSolver::Status::Invalid: return a;
+        }
+        plan_at_ = start;
+        plan_tiles_ = std::move(r.tiles);
+        plan_next_ = 0;
+    }
+    a.slides = static_cast<int>(plan_tiles_.size() - plan_next_);
+    a.first_tile = plan_tiles_[plan_next_];
+    return a;
+}
+
+void SizedSolveService::run()
+{
+    const std::weak_ptr<const SizedSolveService*> alive = self_;
+    std::unique_lock<std::mutex> hold(lock_);
+    while (!quit_) {
+        if (!asked_) {
+            wake_.wait(hold);
+            continue;
+        }
+        const SizedBoard board = std::move(*asked_);
+        asked_.reset();
+        Done done = std::move(done_);
+        done_ = nullptr;
+        const uint64_t serial = serial_;
+        stop_ = false;
+        hold.unlock();
+        bool stopped = false;
+        SizedAnswer a;
+        try {
+            a = answer(board, stopped);
+        } catch (const std::bad_alloc&) {
+            searching_ = false;
+            a = SizedAnswer{};
+            a.cells = board.cells;
+            a.no_memory = true;
+        }
+        if (!stopped)
+            win_.post([alive, serial, done = std::move(done), a = std::move(a)] {
+                if (const auto s = alive.lock(); s && (*s)->current(serial)) done(a);
+            });
+        hold.lock();
+    }
+}
