@@ -1,6 +1,6 @@
 // The real game on larger boards, started with --size: a 5×5 board shows its
 // 25 cells and AUTO (Option > 実行モード > 計算機) solves it; during a 10×10
-// AUTO run, a stop (Escape) brings its notice and then HAND mode, and Exit
+// AUTO run, a stop (実行モード > 人間) brings its notice and then HAND mode, and Exit
 // ends the game with status 0. Prints the times; the bounds only catch a
 // hang.
 //
@@ -26,7 +26,7 @@ void option_item(gux::Game& g, int sub, int item)
 }
 
 constexpr int kAnimation = 0, kJump = 4;  // Animation > ジャンプ移動
-constexpr int kModes = 1, kAuto = 1;      // 実行モード > 計算機
+constexpr int kModes = 1, kHand = 0, kAuto = 1;  // 実行モード > 人間, 計算機
 
 std::vector<int> solved(int n)
 {
@@ -36,13 +36,15 @@ std::vector<int> solved(int n)
     return b;
 }
 
-// Starts the game at size n, tiles jumping; "" when it is ready.
-std::string start(gux::Game& g, int n)
+// Starts the game at size n, tiles jumping or sliding at the game's own
+// pace; "" when it is ready.
+std::string start(gux::Game& g, int n, bool jump)
 {
     gux::State s;
     if (!g.start() || !g.shown(&s)) return "no window: " + s.text;
     if (s.f.count("size") == 0 || s.f.at("size") != std::to_string(n)) return "not at size " + std::to_string(n) + ": " + s.text;
     if (s.board().size() != static_cast<size_t>(n * n)) return "the state shows no board of n² cells: " + s.text;
+    if (!jump) return "";
     option_item(g, kAnimation, kJump);
     if (!g.wait_for([](const gux::State& st) { return st.f.at("options").find("anim0") != std::string::npos; },
                     gux::kPatienceMs, &s))
@@ -83,7 +85,7 @@ int main(int argc, char** argv)
     {  // 5×5: AUTO brings the board home and says so in its box.
         gux::Game game(KORVANE_GAME, x.display(), {"--size", "5"});
         gux::State s;
-        std::string why = start(game, 5);
+        std::string why = start(game, 5, true);
         const auto t0 = std::chrono::steady_clock::now();
         if (why.empty()) why = start_auto(game);
         if (why.empty() &&
@@ -98,13 +100,17 @@ int main(int argc, char** argv)
         const char* what = exit ? "Exit during a 10×10 AUTO run" : "stop during a 10×10 AUTO run";
         gux::Game game(KORVANE_GAME, x.display(), {"--size", "10"});
         gux::State s;
-        std::string why = start(game, 10);
+        std::string why = start(game, 10, false);
         if (why.empty()) why = start_auto(game);
         if (!why.empty()) {
             fail(what, why);
             continue;
         }
-        usleep(500 * 1000);  // inside the run
+        usleep(500 * 1000);  // inside the run: tiles sliding
+        if (game.state().runs() != 1) {
+            fail(what, "the run was over before the stop");
+            continue;
+        }
         game.xdo({"windowfocus", "--sync", game.window()});
         const auto t0 = std::chrono::steady_clock::now();
         if (exit) {
@@ -121,7 +127,7 @@ int main(int argc, char** argv)
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(what, "did not end with status 0");
             continue;
         }
-        game.xdo({"key", "--clearmodifiers", "Escape"});
+        option_item(game, kModes, kHand);
         if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "QMessageBox"; }, bound_ms, &s)) {
             fail(what, "no stop notice within the bound: " + s.text);
             continue;
