@@ -64,8 +64,9 @@ const char* const kHowToPlayText =
     "デモの連続回数　　DEMO を何回続けるか。\n"
     "解法　　AUTO と DEMO の解き方（標準か、最短手順か）。\n"
     "盤の大きさ　　3×3 から 10×10 まで。選ぶと、その大きさの新しい配置になります"
-    "（korvane --size 5 のように始めても選べます）。貼り付けた数の個数でも変わります（25 個なら 5×5）。\n"
-    "最短手数を表示　　一手ごとの最短手数の表示。\n"
+    "（korvane --size 5 のように始めても選べます）。貼り付けた数の個数でも変わります（25 個なら 5×5）。"
+    "AUTO・DEMO・ヒントはどの大きさでも使えます。5×5 からは一列ずつ揃える手順で、最短ではありません。\n"
+    "最短手数を表示　　一手ごとの最短手数の表示（3×3 と 4×4 の盤）。\n"
     "オプションの選択は ~/.config/korvane/korvane.conf に残り、次に始めたときもそのままです。\n";
 
 HowToPlay::HowToPlay(QWidget* owner) : QWidget(owner, Qt::Window)
