@@ -332,6 +332,18 @@ public:
         run(display_, argv, &st);
         return WIFEXITED(st) && WEXITSTATUS(st) == 0;
     }
+    // An item of the Option menu chosen by keys: submenu sub, its item
+    // (both counted from 0).
+    void option_item(int sub, int item)
+    {
+        xdo({"windowfocus", "--sync", window()});
+        xdo({"key", "--clearmodifiers", "alt+o", "Home"});
+        for (int i = 0; i < sub; ++i) xdo({"key", "Down"});
+        xdo({"key", "Right", "Home"});
+        for (int i = 0; i < item; ++i) xdo({"key", "Down"});
+        xdo({"key", "Return"});
+    }
+
     // A left click at a point of the main window.
     bool click(int x, int y)
     {
@@ -421,6 +433,29 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
 };
+
+// Starts the X server and openbox on it, with xdotool and the other tools
+// a test needs on the path: 0 when all is up, otherwise the status the
+// test ends with (skipped where something is missing, 1 when openbox
+// does not start).
+inline int start_desktop(XServer& x, WindowManager& wm, const std::vector<std::string>& more_tools = {})
+{
+    std::string needs = "Xvfb, openbox, xdotool";
+    bool found = on_path("xdotool") && on_path("openbox");
+    for (const std::string& t : more_tools) {
+        needs += ", " + t;
+        found = found && on_path(t.c_str());
+    }
+    if (!found || !x.start()) {
+        std::printf("SKIPPED: needs %s (tools/setup.sh installs them)\n", needs.c_str());
+        return kSkipped;
+    }
+    if (!wm.start(x.display())) {
+        std::printf("FAIL: openbox did not start\n");
+        return 1;
+    }
+    return 0;
+}
 
 // Cells of the mode buttons at scale 1, in window coordinates.
 constexpr int kDemoX = 32, kAutoX = 88, kHandX = 144, kButtonsY = 40;

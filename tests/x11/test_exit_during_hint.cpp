@@ -35,15 +35,8 @@ int main(int argc, char** argv)
 {
     const int bound_ms = gux::bound_ms(argc, argv, 2000);
     gux::XServer x;
-    if (!gux::on_path("xdotool") || !gux::on_path("xclip") || !gux::on_path("openbox") || !x.start()) {
-        std::printf("SKIPPED: needs Xvfb, xdotool, xclip and openbox (tools/setup.sh installs them)\n");
-        return gux::kSkipped;
-    }
     gux::WindowManager wm;
-    if (!wm.start(x.display())) {
-        std::printf("FAIL: openbox did not start\n");
-        return 1;
-    }
+    if (const int status = gux::start_desktop(x, wm, {"xclip"})) return status;
     const char* const ways[] = {"Exit (Ctrl+X)", "close box (Alt+F4)", "SIGINT"};
     int failures = 0;
     // The close box last: a game started after it was seen to get a close

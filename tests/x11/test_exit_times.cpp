@@ -34,16 +34,6 @@ const char* where_name(Where w)
     return "";
 }
 
-// Option menu by keys: submenu sub, its item (as the monkey test does).
-void option_item(gux::Game& g, int sub, int item)
-{
-    g.xdo({"key", "--clearmodifiers", "alt+o", "Home"});
-    for (int i = 0; i < sub; ++i) g.xdo({"key", "Down"});
-    g.xdo({"key", "Right", "Home"});
-    for (int i = 0; i < item; ++i) g.xdo({"key", "Down"});
-    g.xdo({"key", "Return"});
-}
-
 // Brings the game into the state; an empty answer means it got there.
 std::string prepare(gux::Game& g, Where where)
 {
@@ -52,7 +42,7 @@ std::string prepare(gux::Game& g, Where where)
     switch (where) {
     case Where::Build:
     case Where::AutoShortest:
-        option_item(g, 5, 1);  // 解法 > 最短手順
+        g.option_item(5, 1);  // 解法 > 最短手順
         if (!g.wait_for([](const gux::State& st) { return st.f.at("options").find("solver1") != std::string::npos; },
                         gux::kPatienceMs, &s))
             return "the shortest solver was not chosen: " + s.text;
@@ -83,7 +73,7 @@ std::string prepare(gux::Game& g, Where where)
         }
         return "";
     case Where::Slide:
-        option_item(g, 0, 0);  // Animation > 1 pixel
+        g.option_item(0, 0);  // Animation > 1 pixel
         if (!g.wait_for([](const gux::State& st) { return st.f.at("options").find("anim1,") != std::string::npos; },
                         gux::kPatienceMs, &s))
             return "the 1-pixel step was not chosen: " + s.text;
@@ -106,15 +96,8 @@ int main(int argc, char** argv)
     const int bound_ms = gux::bound_ms(argc, argv, 1000);
 
     gux::XServer x;
-    if (!gux::on_path("xdotool") || !gux::on_path("openbox") || !x.start()) {
-        std::printf("SKIPPED: needs Xvfb, openbox and xdotool (tools/setup.sh installs them)\n");
-        return gux::kSkipped;
-    }
     gux::WindowManager wm;
-    if (!wm.start(x.display())) {
-        std::printf("FAIL: openbox did not start\n");
-        return 1;
-    }
+    if (const int status = gux::start_desktop(x, wm)) return status;
 
     const Where wheres[] = {Where::Build, Where::AutoShortest, Where::DemoClassic, Where::Slide, Where::BoxOpen};
     int failures = 0;

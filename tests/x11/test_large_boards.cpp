@@ -14,17 +14,6 @@
 
 namespace {
 
-// Option menu by keys: submenu sub, its item.
-void option_item(gux::Game& g, int sub, int item)
-{
-    g.xdo({"windowfocus", "--sync", g.window()});
-    g.xdo({"key", "--clearmodifiers", "alt+o", "Home"});
-    for (int i = 0; i < sub; ++i) g.xdo({"key", "Down"});
-    g.xdo({"key", "Right", "Home"});
-    for (int i = 0; i < item; ++i) g.xdo({"key", "Down"});
-    g.xdo({"key", "Return"});
-}
-
 constexpr int kAnimation = 0, kJump = 4;  // Animation > ジャンプ移動
 constexpr int kModes = 1, kHand = 0, kAuto = 1;  // 実行モード > 人間, 計算機
 
@@ -45,7 +34,7 @@ std::string start(gux::Game& g, int n, bool jump)
     if (s.f.count("size") == 0 || s.f.at("size") != std::to_string(n)) return "not at size " + std::to_string(n) + ": " + s.text;
     if (s.board().size() != static_cast<size_t>(n * n)) return "the state shows no board of n² cells: " + s.text;
     if (!jump) return "";
-    option_item(g, kAnimation, kJump);
+    g.option_item(kAnimation, kJump);
     if (!g.wait_for([](const gux::State& st) { return st.f.at("options").find("anim0") != std::string::npos; },
                     gux::kPatienceMs, &s))
         return "the jump was not chosen: " + s.text;
@@ -55,7 +44,7 @@ std::string start(gux::Game& g, int n, bool jump)
 std::string start_auto(gux::Game& g)
 {
     gux::State s;
-    option_item(g, kModes, kAuto);
+    g.option_item(kModes, kAuto);
     if (!g.wait_for([](const gux::State& st) { return st.mode() == 2 && st.runs() == 1; }, gux::kPatienceMs, &s))
         return "AUTO did not start: " + s.text;
     return "";
@@ -67,15 +56,8 @@ int main(int argc, char** argv)
 {
     const int bound_ms = gux::bound_ms(argc, argv, 2000);
     gux::XServer x;
-    if (!gux::on_path("xdotool") || !gux::on_path("openbox") || !x.start()) {
-        std::printf("SKIPPED: needs Xvfb, openbox and xdotool (tools/setup.sh installs them)\n");
-        return gux::kSkipped;
-    }
     gux::WindowManager wm;
-    if (!wm.start(x.display())) {
-        std::printf("FAIL: openbox did not start\n");
-        return 1;
-    }
+    if (const int status = gux::start_desktop(x, wm)) return status;
     int failures = 0;
     auto fail = [&](const char* what, const std::string& why) {
         std::printf("FAIL %s: %s\n", what, why.c_str());
@@ -127,7 +109,7 @@ int main(int argc, char** argv)
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(what, "did not end with status 0");
             continue;
         }
-        option_item(game, kModes, kHand);
+        game.option_item(kModes, kHand);
         if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "QMessageBox"; }, bound_ms, &s)) {
             fail(what, "no stop notice within the bound: " + s.text);
             continue;
