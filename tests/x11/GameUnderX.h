@@ -344,6 +344,27 @@ public:
         xdo({"key", "Return"});
     }
 
+    // Answers the game's modal box with a key and waits until it is gone.
+    // The box takes the focus on the window manager's time, so the key goes
+    // to each window of the game but the main one, again until no box is
+    // left; true once none is.
+    bool answer_box(const std::string& key, int timeout_ms = kPatienceMs)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (;;) {
+            const State s = state();
+            if (s.ok && s.f.at("modal") == "-") return true;
+            if (!s.ok || ms_since(t0) > timeout_ms) return false;
+            std::stringstream ids(run(display_, {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid_)}));
+            for (std::string id; ids >> id;) {
+                if (id == window()) continue;
+                xdo({"windowfocus", "--sync", id});
+                xdo({"key", "--clearmodifiers", key});
+            }
+            usleep(200 * 1000);
+        }
+    }
+
     // A left click at a point of the main window.
     bool click(int x, int y)
     {

@@ -115,15 +115,20 @@ int main(int argc, char** argv)
             continue;
         }
         std::printf("%s: notice after %.1f ms\n", what, gux::ms_since(t0));
-        game.xdo({"key", "--clearmodifiers", "Return"});
-        if (!game.wait_for([](const gux::State& st) { return st.mode() == 3 && st.runs() == 0; }, gux::kPatienceMs, &s))
+        if (!game.answer_box("Return"))
+            fail(what, "the notice did not go");
+        else if (!game.wait_for([](const gux::State& st) { return st.mode() == 3 && st.runs() == 0; },
+                                gux::kPatienceMs, &s))
             fail(what, "not back in HAND mode: " + s.text);
         else if (s.board().size() != 100)
             fail(what, "the board is not 10×10 after the stop: " + s.text);
+        // The box hands the focus back on the window manager's time.
+        game.xdo({"windowfocus", "--sync", game.window()});
         game.xdo({"key", "--clearmodifiers", "ctrl+x"});
         int status = 0;
         double ms = 0;
-        if (!game.wait_end(gux::kPatienceMs, status, ms)) fail(what, "Exit after the stop did not end the game");
+        if (!game.wait_end(gux::kPatienceMs, status, ms))
+            fail(what, "Exit after the stop did not end the game: " + game.state(10000).text);
     }
     std::printf("%s\n", failures ? "FAILED" : "passed");
     return failures ? 1 : 0;

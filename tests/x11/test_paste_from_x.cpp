@@ -122,9 +122,8 @@ int main()
             ok = false;
         }
         if (c.box != "-") {
-            game.xdo({"key", "Return"});
-            if (!game.wait_for([](const gux::State& st) { return st.f.at("modal") == "-"; }, gux::kPatienceMs, &s)) {
-                std::printf("FAIL: %s: the box did not close: %s\n", c.name, s.text.c_str());
+            if (!game.answer_box("Return")) {
+                std::printf("FAIL: %s: the box did not close: %s\n", c.name, game.state(10000).text.c_str());
                 ok = false;
                 break;
             }

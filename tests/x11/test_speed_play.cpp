@@ -98,8 +98,7 @@ int main()
     auto dismiss_goal = [&] {
         game.wait_for([](const gux::State& st) { return st.f.count("modal") && st.f.at("modal") != "-"; },
                       gux::kPatienceMs, &s);
-        game.xdo({"key", "Escape"});
-        return game.wait_for([](const gux::State& st) { return has(st, "modal", "-"); }, gux::kPatienceMs, &s);
+        return game.answer_box("Escape");
     };
 
     {  // 1. 20 clicks at 10 a second, tile 10 between cells 9 and 13.
@@ -141,6 +140,7 @@ int main()
         check(dismiss_goal(), "the goal's box goes", s);
     }
     {  // 3. Whole-row moves.
+        game.xdo({"windowfocus", "--sync", w});  // the goal's box has just gone
         game.xdo({"key", "alt+o"});
         game.xdo({"key", "l"});
         check(game.wait_for([](const gux::State& st) { return option_on(st, "rows1"); }, gux::kPatienceMs, &s),
@@ -153,6 +153,7 @@ int main()
         check(dismiss_goal(), "the goal's box goes", s);
     }
     {  // 4. Hover play.
+        game.xdo({"windowfocus", "--sync", w});  // the goal's box has just gone
         game.xdo({"key", "alt+o"});
         game.xdo({"key", "m"});
         check(game.wait_for([](const gux::State& st) { return option_on(st, "hover1"); }, gux::kPatienceMs, &s),
