@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/SizedBoard.h"
+#include "core/Translatable.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ constexpr const char* kMovesPrefix = "移動 :";
 const char* mode_memo(int mode)
 {
     switch (mode) {
-    case MODE_DEMO: return "デモモードです。";
-    case MODE_AUTO: return "自動配置モードです。";
-    case MODE_HAND: return "人間が駒を操作するモードです。";
+    case MODE_DEMO: return KORVANE_TR("Game", "デモモードです。");
+    case MODE_AUTO: return KORVANE_TR("Game", "自動配置モードです。");
+    case MODE_HAND: return KORVANE_TR("Game", "人間が駒を操作するモードです。");
     }
     return "";
 }

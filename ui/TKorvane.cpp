@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -33,6 +34,8 @@
 #include "ui/FormLayout.h"
 #include "ui/FrameTimer.h"
 #include "ui/HowToPlay.h"
+#include "ui/Language.h"
+#include "ui/LanguageMenu.h"
 #include "ui/PictureIcon.h"
 #include "ui/RecordWindow.h"
 #include "ui/ReplayDriver.h"
@@ -207,7 +210,13 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("Muniform", &TKorvane::MuniformClick);
     wire_menu("Mrows", &TKorvane::MrowsClick);
     wire_menu("Mhover", &TKorvane::MhoverClick);
-    size_menu::add(ui->Moptioin, ui->Msolver);
+    QMenu* sizes = size_menu::add(ui->Moptioin, ui->Msolver);
+    language_menu::add(ui->Moptioin, sizes);
+    for (const auto& [name, code] : {std::pair{"MlangJa", language::kJapanese}, std::pair{"MlangEn", language::kEnglish}})
+        connect(action(name), &QAction::triggered, this, [this, code = QString(code)] {
+            check_menu();
+            choose_language(code);
+        });
     for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
         connect(findChild<QAction*>(size_menu::item_name(n)), &QAction::triggered, this, [this, n] {
             end_replay();
@@ -428,6 +437,8 @@ void TKorvane::check_menu()
         u.Mhover->setChecked(game.hover_play);
         for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
             findChild<QAction*>(size_menu::item_name(n))->setChecked(game.size == n);
+        action("MlangJa")->setChecked(language::current() == language::kJapanese);
+        action("MlangEn")->setChecked(language::current() == language::kEnglish);
     });
 }
 
@@ -439,6 +450,7 @@ void TKorvane::keep_options(std::unique_ptr<SavedOptions> saved)
     const MenuOptions dealt_with = MenuOptions::of(game, assist);
     const MenuOptions kept = saved_options_->read();
     kept.apply_to(game, assist);
+    language::set(saved_options_->read_language());
     check_menu();
     // The start-up board was dealt with the defaults: a board as the kept
     // options deal it instead, shown as the start shows it.
@@ -453,6 +465,31 @@ void TKorvane::options_changed()
 {
     check_menu();
     if (saved_options_) saved_options_->save(MenuOptions::of(game, assist));
+}
+
+void TKorvane::choose_language(const QString& code)
+{
+    language::set(code);
+    check_menu();
+    if (saved_options_) saved_options_->save_language(language::current());
+}
+
+void TKorvane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
+        if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TKorvane::show_memo(const std::string& text)
+{
+    // The logic's texts are translated in the context of their marks (KORVANE_TR).
+    memo_source_ = text;
+    memo_shown_ = QCoreApplication::translate("Game", text.c_str());
+    ui->Memo->setPlainText(memo_shown_);
 }
 
 // ---- Commands ------------------------------------------------------------
@@ -754,15 +791,15 @@ void TKorvane::set_status_text(int panel, const std::string& text)
 
 void TKorvane::set_memo(const std::string& text)
 {
-    run_on_ui([&] { ui->Memo->setPlainText(q(text)); });
+    run_on_ui([&] { show_memo(text); });
 }
 
 void TKorvane::post_memo(const std::string& text)
 {
     if (QThread::currentThread() == thread())
-        ui->Memo->setPlainText(q(text));
+        show_memo(text);
     else if (!game.closing)
-        calls_->post_latest([this, t = q(text)] { ui->Memo->setPlainText(t); });
+        calls_->post_latest([this, text] { show_memo(text); });
 }
 
 void TKorvane::set_label(const std::string& caption)

@@ -1,0 +1,241 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Game</name>
+    <message>
+        <source>デモモードです。</source>
+        <translation>Demo mode.</translation>
+    </message>
+    <message>
+        <source>自動配置モードです。</source>
+        <translation>Auto mode: the computer arranges the tiles.</translation>
+    </message>
+    <message>
+        <source>人間が駒を操作するモードです。</source>
+        <translation>Hand mode: you move the tiles.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeMenu</name>
+    <message>
+        <source>盤の大きさ(&amp;S)</source>
+        <translation>Board &amp;Size</translation>
+    </message>
+</context>
+<context>
+    <name>TKorvane</name>
+    <message>
+        <source>デモ用として自動配置を何度も続けます。</source>
+        <translation>Runs the automatic solve again and again as a demo.</translation>
+    </message>
+    <message>
+        <source>コンピューターが以後の並べ替えを行います。</source>
+        <translation>The computer does the rest of the sorting.</translation>
+    </message>
+    <message>
+        <source>人間が手で駒を並べるモードです。</source>
+        <translation>The mode in which you arrange the tiles by hand.</translation>
+    </message>
+    <message>
+        <source>駒の移動回数と経過時間を表示します。</source>
+        <translation>Shows the number of moves and the time taken.</translation>
+    </message>
+    <message>
+        <source>&amp;Main</source>
+        <translation>&amp;Main</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Option</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>実行モード</source>
+        <translation>Play Mode</translation>
+    </message>
+    <message>
+        <source>ゴール時サウンド</source>
+        <translation>Sound at Goal</translation>
+    </message>
+    <message>
+        <source>初期配置設定</source>
+        <translation>Starting Arrangement</translation>
+    </message>
+    <message>
+        <source>デモの連続回数</source>
+        <translation>Demo Runs</translation>
+    </message>
+    <message>
+        <source>解法</source>
+        <translation>Solver</translation>
+    </message>
+    <message>
+        <source>ステップ実行</source>
+        <translation>Step by Step</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>新たな初期ランダム配置</source>
+        <translation>New Random Arrangement</translation>
+    </message>
+    <message>
+        <source>連続デモの実行中止</source>
+        <translation>Stop the Demo</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>発見的手法＋広さ優先探索（標準）</source>
+        <translation>Heuristics + Breadth-First Search (Standard)</translation>
+    </message>
+    <message>
+        <source>最短手順（反復深化Ａ＊）</source>
+        <translation>Shortest Solution (IDA*)</translation>
+    </message>
+    <message>
+        <source>最短手数を表示(&amp;D)</source>
+        <translation>Show Shortest &amp;Distance</translation>
+    </message>
+    <message>
+        <source>列ごと動かす(&amp;L)</source>
+        <translation>Move Whole &amp;Lines</translation>
+    </message>
+    <message>
+        <source>マウスを重ねて動かす(&amp;M)</source>
+        <translation>Move on &amp;Mouse Over</translation>
+    </message>
+    <message>
+        <source>一手戻す(&amp;U)</source>
+        <translation>&amp;Undo Move</translation>
+    </message>
+    <message>
+        <source>配置をコピー(&amp;C)</source>
+        <translation>&amp;Copy Arrangement</translation>
+    </message>
+    <message>
+        <source>配置を貼り付け(&amp;V)</source>
+        <translation>Paste Arrangement (&amp;V)</translation>
+    </message>
+    <message>
+        <source>記録(&amp;R)</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>終了(Exit)</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>1ドット単位移動</source>
+        <translation>1 Pixel Steps</translation>
+    </message>
+    <message>
+        <source>2ドット単位移動</source>
+        <translation>2 Pixel Steps</translation>
+    </message>
+    <message>
+        <source>4ドット単位移動</source>
+        <translation>4 Pixel Steps</translation>
+    </message>
+    <message>
+        <source>8ドット単位移動</source>
+        <translation>8 Pixel Steps</translation>
+    </message>
+    <message>
+        <source>ジャンプ移動</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>人間(&amp;Hand)</source>
+        <translation>&amp;Hand</translation>
+    </message>
+    <message>
+        <source>計算機（&amp;Auto)</source>
+        <translation>&amp;Auto</translation>
+    </message>
+    <message>
+        <source>連続デモ(&amp;Demo)</source>
+        <translation>&amp;Demo</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;On</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>O&amp;ff</translation>
+    </message>
+    <message>
+        <source>25回ランダム交換</source>
+        <translation>25 Random Moves</translation>
+    </message>
+    <message>
+        <source>50回ランダム交換</source>
+        <translation>50 Random Moves</translation>
+    </message>
+    <message>
+        <source>100回ランダム交換</source>
+        <translation>100 Random Moves</translation>
+    </message>
+    <message>
+        <source>300回ランダム交換</source>
+        <translation>300 Random Moves</translation>
+    </message>
+    <message>
+        <source>500回ランダム交換</source>
+        <translation>500 Random Moves</translation>
+    </message>
+    <message>
+        <source>ランダム配置（一様）</source>
+        <translation>Random Arrangement (Uniform)</translation>
+    </message>
+    <message>
+        <source>デバッグ専用配置</source>
+        <translation>Debugging Arrangement</translation>
+    </message>
+    <message>
+        <source>３回</source>
+        <translation>3 Times</translation>
+    </message>
+    <message>
+        <source>10回</source>
+        <translation>10 Times</translation>
+    </message>
+    <message>
+        <source>50回</source>
+        <translation>50 Times</translation>
+    </message>
+    <message>
+        <source>100回</source>
+        <translation>100 Times</translation>
+    </message>
+    <message>
+        <source>無制限</source>
+        <translation>Without End</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;K)...</source>
+        <translation>How to Play (&amp;K)...</translation>
+    </message>
+    <message>
+        <source>ご使用にあたって</source>
+        <translation>Before You Play</translation>
+    </message>
+    <message>
+        <source>内部動作の解説</source>
+        <translation>How It Works Inside</translation>
+    </message>
+</context>
+</TS>
