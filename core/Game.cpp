@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kMoveError = "### Error at move(): tgt =%d i=%d";
 constexpr const char* kSwapError = "error! swap()\n 番号 %d の駒が見つかりません。";
 constexpr const char* kEmptyCellError = "空きの番号(emp)が正しくありません。";
-constexpr const char* kShuffleMemo = "駒をランダムに入替えています。";
+constexpr const char* kShuffleMemo = KORVANE_TR("Game", "駒をランダムに入替えています。");
 constexpr const char* kMovesPrefix = "移動 :";
 
 }  // namespace

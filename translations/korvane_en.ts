@@ -15,6 +15,90 @@
         <source>人間が駒を操作するモードです。</source>
         <translation>Hand mode: you move the tiles.</translation>
     </message>
+    <message>
+        <source>駒をランダムに入替えています。</source>
+        <translation>Shuffling the tiles at random.</translation>
+    </message>
+    <message>
+        <source>最初に発見的手法で８個の駒の配置を試みます。</source>
+        <translation>First, heuristics try to place eight of the tiles.</translation>
+    </message>
+    <message>
+        <source>発見的手法で８個の駒の配置に失敗しました。</source>
+        <translation>The heuristics failed to place the eight tiles.</translation>
+    </message>
+    <message>
+        <source>続いて広さ優先の探索を行っています。</source>
+        <translation>Now running a breadth-first search.</translation>
+    </message>
+    <message>
+        <source>広さ優先の探索に失敗しました。</source>
+        <translation>The breadth-first search failed.</translation>
+    </message>
+    <message>
+        <source>自動配置に成功!。
+使用メモリは回収済み。</source>
+        <translation>Solved automatically!
+The memory used has been freed.</translation>
+    </message>
+    <message>
+        <source>自動配置に成功!。数秒後に次のデモに入ります。</source>
+        <translation>Solved automatically! The next demo starts in a few seconds.</translation>
+    </message>
+    <message>
+        <source>自動配置を中止しました。
+使用メモリは回収済みです。</source>
+        <translation>The automatic solve was stopped.
+The memory used has been freed.</translation>
+    </message>
+    <message>
+        <source>人間が操作するモードに移行しました。</source>
+        <translation>Switched to hand mode.</translation>
+    </message>
+    <message>
+        <source>最短手順の探索に失敗しました。</source>
+        <translation>The search for the shortest solution failed.</translation>
+    </message>
+    <message>
+        <source>もう完成しています。</source>
+        <translation>The board is already solved.</translation>
+    </message>
+    <message>
+        <source>計算中…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>最短手順の準備に必要なメモリを確保できませんでした。</source>
+        <translation>Not enough memory to prepare the shortest solver.</translation>
+    </message>
+    <message>
+        <source>最短手数は 3×3 と 4×4 の盤でだけ表示します。</source>
+        <translation>The shortest distance is shown on 3×3 and 4×4 boards only.</translation>
+    </message>
+    <message>
+        <source>探索成功！。探索パスを遡行しています。</source>
+        <translation>Search succeeded! Tracing the path back.</translation>
+    </message>
+    <message>
+        <source>動的に確保したメモリの開放完了。</source>
+        <translation>The memory allocated for the search has been freed.</translation>
+    </message>
+    <message>
+        <source>最短手順の準備をしています。</source>
+        <translation>Preparing the shortest solver.</translation>
+    </message>
+    <message>
+        <source>最短手順を探索しています。</source>
+        <translation>Searching for the shortest solution.</translation>
+    </message>
+    <message>
+        <source>一列ずつ揃える手順を探索しています（最短手順ではありません）。</source>
+        <translation>Searching for a solution line by line (not the shortest).</translation>
+    </message>
+    <message>
+        <source>手順の探索に失敗しました。</source>
+        <translation>The search for a solution failed.</translation>
+    </message>
 </context>
 <context>
     <name>SizeMenu</name>

@@ -113,9 +113,18 @@ private slots:
         QCOMPARE(act("Mhint")->text(), QString("&Hint"));
         QCOMPARE(w->findChild<QMenu*>("Msize")->title(), QString("Board &Size"));
         QCOMPARE(memo(), QString("Hand mode: you move the tiles."));
-        // The logic's later memo texts come in English too.
-        w->set_memo("自動配置モードです。");
-        QCOMPARE(memo(), QString("Auto mode: the computer arranges the tiles."));
+        // The logic's later memo texts come in English too, the solvers' among them.
+        const std::pair<const char*, const char*> memos[] = {
+            {"自動配置モードです。", "Auto mode: the computer arranges the tiles."},
+            {"もう完成しています。", "The board is already solved."},
+            {"自動配置に成功!。\n使用メモリは回収済み。", "Solved automatically!\nThe memory used has been freed."},
+            {"一列ずつ揃える手順を探索しています（最短手順ではありません）。",
+             "Searching for a solution line by line (not the shortest)."},
+        };
+        for (const auto& [japanese_memo, english_memo] : memos) {
+            w->set_memo(japanese_memo);
+            QCOMPARE(memo(), QString(english_memo));
+        }
         w->set_memo("人間が駒を操作するモードです。");
         // Shortcuts are no texts to translate.
         QCOMPARE(act("Mnew")->shortcut(), QKeySequence("Ctrl+N"));
