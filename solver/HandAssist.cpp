@@ -12,7 +12,7 @@
 const char* const kHintLeft = "あと最短 %d 手です。";
 const char* const kHintLinesLeft = "一列ずつ揃える手順であと %d 手です（最短ではありません）。";
 const char* const kHintSolved = KORVANE_TR("Game", "もう完成しています。");
-const char* const kHintNoTables = "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。";
+const char* const kHintNoTables = KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。");
 const char* const kLiveLeft = "最短まであと %d 手";
 const char* const kLiveNearer = "（一手近づきました）";
 const char* const kLiveFarther = "（一手遠ざかりました）";

@@ -99,6 +99,52 @@ The memory used has been freed.</translation>
         <source>手順の探索に失敗しました。</source>
         <translation>The search for a solution failed.</translation>
     </message>
+    <message>
+        <source>自動配置に成功しました。
+新たなランダム配置を作ります。</source>
+        <translation>Solved automatically.
+A new random arrangement is made.</translation>
+    </message>
+    <message>
+        <source>自動配置を続けるためのメモリを確保できませんでした。
+人間が操作するモードに戻ります。</source>
+        <translation>Not enough memory to go on with the automatic solve.
+Back to hand mode.</translation>
+    </message>
+    <message>
+        <source>最短手順の準備に必要なメモリを確保できませんでした。
+標準の解法（発見的手法＋広さ優先探索）で解きます。</source>
+        <translation>Not enough memory to prepare the shortest solver.
+Solving with the standard solver (heuristics + breadth-first search).</translation>
+    </message>
+    <message>
+        <source>最短手順の準備に必要なメモリを確保できませんでした。
+ヒントは出せません。</source>
+        <translation>Not enough memory to prepare the shortest solver.
+No hint can be given.</translation>
+    </message>
+    <message>
+        <source>仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。
+人間が操作するモードに戻ります。</source>
+        <translation>Not enough memory to prepare the shortest solver for the final 4×4.
+Back to hand mode.</translation>
+    </message>
+    <message>
+        <source>自動配置を中止し、ランダムな初期配置に戻します。</source>
+        <translation>The automatic solve is stopped; back to a random arrangement.</translation>
+    </message>
+    <message>
+        <source>自動配置を始めるためのメモリを確保できませんでした。
+人間が操作するモードに戻ります。</source>
+        <translation>Not enough memory to start the automatic solve.
+Back to hand mode.</translation>
+    </message>
+    <message>
+        <source>おめでとう！
+新しい配置で続けますか？</source>
+        <translation>Congratulations!
+Play on with a new arrangement?</translation>
+    </message>
 </context>
 <context>
     <name>SizeMenu</name>

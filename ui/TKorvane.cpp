@@ -813,7 +813,8 @@ void TKorvane::set_label(const std::string& caption)
 void TKorvane::show_message(const std::string& text)
 {
     run_on_ui([&] {
-        QMessageBox box(QMessageBox::NoIcon, "Korvane", q(text), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, "Korvane", QCoreApplication::translate("Game", text.c_str()),
+                        QMessageBox::Ok, this);
         box.exec();
     });
 }
@@ -824,7 +825,8 @@ int TKorvane::message_box(const std::string& text, const std::string& caption, u
     int answer = yes_no ? IDNO : IDOK;
     run_on_ui([&] {
         QMessageBox box(flags & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
-                        q(caption), q(text), yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                        q(caption), QCoreApplication::translate("Game", text.c_str()),
+                        yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                         this);
         // The goal box leaves the board and its result in the memo in view.
         const bool goal = text == kGoalText;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -63,6 +65,26 @@ class LanguageTest : public QObject, FormFixture<FakePlatform> {
     {
         act(item)->trigger();
         return QTest::qWaitFor([&] { return act("Mnew")->text() == new_text; }, 120000);
+    }
+    // Opens the goal box as the game does and answers No; its text and its
+    // buttons' texts.
+    QStringList goal_box()
+    {
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll.stop();
+            seen << box->text();
+            for (QAbstractButton* b : box->buttons()) seen << b->text();
+            box->button(QMessageBox::No)->click();
+        });
+        poll.start(10);
+        const int answer = w->message_box("おめでとう！\n新しい配置で続けますか？", "Korvane(Ver 1.1)",
+                                          MB_YESNO | MB_ICONINFORMATION);
+        if (answer != IDNO) return {};
+        return seen;
     }
     // The texts that still hold Japanese, the language menu's own aside.
     QStringList japanese_left()
@@ -132,6 +154,25 @@ private slots:
         QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
         QVERIFY(act("MlangJa")->isChecked());
         QCOMPARE(texts(), japanese);
+    }
+
+    // The game's boxes and Qt's own buttons in them follow the language.
+    void boxesFollowTheLanguage()
+    {
+        QVERIFY(open_kept_form());
+        const QStringList japanese = goal_box();
+        QVERIFY(!japanese.isEmpty());
+        QCOMPARE(japanese.first(), QString("おめでとう！\n新しい配置で続けますか？"));
+
+        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        const QStringList english = goal_box();
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(english.first(), QString("Congratulations!\nPlay on with a new arrangement?"));
+        QVERIFY2(QString(english.join(' ')).remove('&').contains("Yes"), qPrintable(english.join(' ')));
+        QVERIFY2(!english.join(' ').contains(kJapanese), qPrintable(english.join(' ')));
+
+        QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
+        QCOMPARE(goal_box(), japanese);
     }
 
     // A memo that is no text of the logic's (a solve's result) is left as it is.
