@@ -11,7 +11,7 @@ constexpr const char* kStopNotice = KORVANE_TR("Game", "自動配置を中止し
 constexpr const char* kStopCaption = "Korvane";
 constexpr const char* kNoWorker =
     KORVANE_TR("Game", "自動配置を始めるためのメモリを確保できませんでした。\n"
-    "人間が操作するモードに戻ります。");
+                       "人間が操作するモードに戻ります。");
 constexpr const char* kNoWorkerCaption = "Korvane(Ver 1.1)";
 }  // namespace
 

@@ -12,7 +12,7 @@ const char* const kLinesFound = "一列ずつ揃える %d 手の手順が見つ�
 const char* const kLinesFailed = KORVANE_TR("Game", "手順の探索に失敗しました。");
 const char* const kLinesNoTables =
     KORVANE_TR("Game", "仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。\n"
-    "人間が操作するモードに戻ります。");
+                       "人間が操作するモードに戻ります。");
 
 namespace {
 

@@ -27,10 +27,10 @@ constexpr const char* kBackToHand = KORVANE_TR("Game", "人間が操作するモ
 constexpr const char* kShortestFailed = KORVANE_TR("Game", "最短手順の探索に失敗しました。");
 constexpr const char* kNoMemory =
     KORVANE_TR("Game", "自動配置を続けるためのメモリを確保できませんでした。\n"
-    "人間が操作するモードに戻ります。");
+                       "人間が操作するモードに戻ります。");
 constexpr const char* kNoTables =
     KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。\n"
-    "標準の解法（発見的手法＋広さ優先探索）で解きます。");
+                       "標準の解法（発見的手法＋広さ優先探索）で解きます。");
 
 }  // namespace
 

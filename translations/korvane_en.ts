@@ -367,5 +367,13 @@ Play on with a new arrangement?</translation>
         <source>内部動作の解説</source>
         <translation>How It Works Inside</translation>
     </message>
+    <message>
+        <source>記録を保存できません。
+%1
+この回の記録は、ゲームを終えると消えます。</source>
+        <translation>The record cannot be saved.
+%1
+This session's record will be lost when the game ends.</translation>
+    </message>
 </context>
 </TS>

@@ -568,7 +568,9 @@ void TKorvane::tell_store_problem()
     if (!store_) return;
     // A box of its own that takes no focus: the game plays on beside it.
     // Shown once the event loop runs, so that it comes after the window.
-    const QString text = q("記録を保存できません。\n" + store_->problem() + "\nこの回の記録は、ゲームを終えると消えます。");
+    const QString text =
+        QCoreApplication::translate("TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
+            .arg(q(store_->problem()));
     QTimer::singleShot(0, this, [this, text] {
         auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
