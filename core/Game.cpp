@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "core/SizedBoard.h"
+#include "core/Translatable.h"
 
 namespace {
 
 constexpr const char* kMoveError = "### Error at move(): tgt =%d i=%d";
 constexpr const char* kSwapError = "error! swap()\n 番号 %d の駒が見つかりません。";
 constexpr const char* kEmptyCellError = "空きの番号(emp)が正しくありません。";
-constexpr const char* kShuffleMemo = "駒をランダムに入替えています。";
+constexpr const char* kShuffleMemo = KORVANE_TR("Game", "駒をランダムに入替えています。");
 constexpr const char* kMovesPrefix = "移動 :";
 
 }  // namespace
@@ -18,9 +19,9 @@ constexpr const char* kMovesPrefix = "移動 :";
 const char* mode_memo(int mode)
 {
     switch (mode) {
-    case MODE_DEMO: return "デモモードです。";
-    case MODE_AUTO: return "自動配置モードです。";
-    case MODE_HAND: return "人間が駒を操作するモードです。";
+    case MODE_DEMO: return KORVANE_TR("Game", "デモモードです。");
+    case MODE_AUTO: return KORVANE_TR("Game", "自動配置モードです。");
+    case MODE_HAND: return KORVANE_TR("Game", "人間が駒を操作するモードです。");
     }
     return "";
 }

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/SessionRecord.h"
+#include "core/Translatable.h"
 
-const char* const kGoalText = "おめでとう！\n新しい配置で続けますか？";
+const char* const kGoalText = KORVANE_TR("Game", "おめでとう！\n新しい配置で続けますか？");
 const char* const kGoalCaption = "Korvane(Ver 1.1)";
 const char* const kTileNotFound = "Error, not find this target position";
 

@@ -7,17 +7,18 @@
 #include "core/SessionRecord.h"
 #include "solver/ShortestRun.h"
 #include "solver/SizedRun.h"
+#include "core/Translatable.h"
 
 const char* const kHintLeft = "あと最短 %d 手です。";
 const char* const kHintLinesLeft = "一列ずつ揃える手順であと %d 手です（最短ではありません）。";
-const char* const kHintSolved = "もう完成しています。";
-const char* const kHintNoTables = "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。";
+const char* const kHintSolved = KORVANE_TR("Game", "もう完成しています。");
+const char* const kHintNoTables = KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。");
 const char* const kLiveLeft = "最短まであと %d 手";
 const char* const kLiveNearer = "（一手近づきました）";
 const char* const kLiveFarther = "（一手遠ざかりました）";
-const char* const kLiveWaiting = "計算中…";
-const char* const kLiveNoTables = "最短手順の準備に必要なメモリを確保できませんでした。";
-const char* const kLiveSmallOnly = "最短手数は 3×3 と 4×4 の盤でだけ表示します。";
+const char* const kLiveWaiting = KORVANE_TR("Game", "計算中…");
+const char* const kLiveNoTables = KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。");
+const char* const kLiveSmallOnly = KORVANE_TR("Game", "最短手数は 3×3 と 4×4 の盤でだけ表示します。");
 
 namespace {
 constexpr const char* kHintCaption = "Korvane(Ver 1.1)";

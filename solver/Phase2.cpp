@@ -21,12 +21,13 @@
 
 #include "solver/BitCount.h"
 #include "solver/SolverWorker.h"
+#include "core/Translatable.h"
 
 namespace {
 
 constexpr const char* kProgress = "探索中：%6ld 手目";
-constexpr const char* kFound = "探索成功！。探索パスを遡行しています。";
-constexpr const char* kReleased = "動的に確保したメモリの開放完了。";
+constexpr const char* kFound = KORVANE_TR("Game", "探索成功！。探索パスを遡行しています。");
+constexpr const char* kReleased = KORVANE_TR("Game", "動的に確保したメモリの開放完了。");
 constexpr const char* kOverflow = "memory overflow";
 constexpr const char* kTileMissing = "駒 %d が見つかりません。\nauto_phase2()";
 constexpr const char* kEmptyCellMissing = "空きが下の２行にありません。\nauto_phase2()";

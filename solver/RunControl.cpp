@@ -4,13 +4,14 @@
 
 #include <new>
 #include <thread>
+#include "core/Translatable.h"
 
 namespace {
-constexpr const char* kStopNotice = "自動配置を中止し、ランダムな初期配置に戻します。";
+constexpr const char* kStopNotice = KORVANE_TR("Game", "自動配置を中止し、ランダムな初期配置に戻します。");
 constexpr const char* kStopCaption = "Korvane";
 constexpr const char* kNoWorker =
-    "自動配置を始めるためのメモリを確保できませんでした。\n"
-    "人間が操作するモードに戻ります。";
+    KORVANE_TR("Game", "自動配置を始めるためのメモリを確保できませんでした。\n"
+                       "人間が操作するモードに戻ります。");
 constexpr const char* kNoWorkerCaption = "Korvane(Ver 1.1)";
 }  // namespace
 

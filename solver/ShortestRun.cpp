@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "solver/OptimalSolver.h"
+#include "core/Translatable.h"
 
-const char* const kShortestPreparing = "最短手順の準備をしています。";
-const char* const kShortestSearching = "最短手順を探索しています。";
+const char* const kShortestPreparing = KORVANE_TR("Game", "最短手順の準備をしています。");
+const char* const kShortestSearching = KORVANE_TR("Game", "最短手順を探索しています。");
 const char* const kShortestFound = "最短 %d 手の手順が見つかりました。";
 
 ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)

@@ -5,13 +5,14 @@
 
 #include "solver/EightPuzzleTable.h"
 #include "solver/ReductionSolver.h"
+#include "core/Translatable.h"
 
-const char* const kLinesSearching = "一列ずつ揃える手順を探索しています（最短手順ではありません）。";
+const char* const kLinesSearching = KORVANE_TR("Game", "一列ずつ揃える手順を探索しています（最短手順ではありません）。");
 const char* const kLinesFound = "一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。";
-const char* const kLinesFailed = "手順の探索に失敗しました。";
+const char* const kLinesFailed = KORVANE_TR("Game", "手順の探索に失敗しました。");
 const char* const kLinesNoTables =
-    "仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。\n"
-    "人間が操作するモードに戻ります。";
+    KORVANE_TR("Game", "仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。\n"
+                       "人間が操作するモードに戻ります。");
 
 namespace {
 

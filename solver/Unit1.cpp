@@ -8,28 +8,29 @@
 #include "platform/ThreadStart.h"
 #include "solver/ShortestRun.h"
 #include "solver/SizedRun.h"
+#include "core/Translatable.h"
 
 namespace {
 
-constexpr const char* kPhase1Start = "最初に発見的手法で８個の駒の配置を試みます。";
-constexpr const char* kPhase1Failed = "発見的手法で８個の駒の配置に失敗しました。";
-constexpr const char* kPhase2Start = "続いて広さ優先の探索を行っています。";
-constexpr const char* kPhase2Failed = "広さ優先の探索に失敗しました。";
-constexpr const char* kSolved = "自動配置に成功!。\n使用メモリは回収済み。";
-constexpr const char* kSolvedBox = "自動配置に成功しました。\n新たなランダム配置を作ります。";
+constexpr const char* kPhase1Start = KORVANE_TR("Game", "最初に発見的手法で８個の駒の配置を試みます。");
+constexpr const char* kPhase1Failed = KORVANE_TR("Game", "発見的手法で８個の駒の配置に失敗しました。");
+constexpr const char* kPhase2Start = KORVANE_TR("Game", "続いて広さ優先の探索を行っています。");
+constexpr const char* kPhase2Failed = KORVANE_TR("Game", "広さ優先の探索に失敗しました。");
+constexpr const char* kSolved = KORVANE_TR("Game", "自動配置に成功!。\n使用メモリは回収済み。");
+constexpr const char* kSolvedBox = KORVANE_TR("Game", "自動配置に成功しました。\n新たなランダム配置を作ります。");
 constexpr const char* kSolvedCaption = "Korvane(Ver 1.1)";
 constexpr const char* kDemoCount = "デモ中:%d回目(%d回まで)";
 constexpr const char* kDemoCountUnlimited = "デモ中:%d回目(無制限)";
-constexpr const char* kDemoNext = "自動配置に成功!。数秒後に次のデモに入ります。";
-constexpr const char* kStopped = "自動配置を中止しました。\n使用メモリは回収済みです。";
-constexpr const char* kBackToHand = "人間が操作するモードに移行しました。";
-constexpr const char* kShortestFailed = "最短手順の探索に失敗しました。";
+constexpr const char* kDemoNext = KORVANE_TR("Game", "自動配置に成功!。数秒後に次のデモに入ります。");
+constexpr const char* kStopped = KORVANE_TR("Game", "自動配置を中止しました。\n使用メモリは回収済みです。");
+constexpr const char* kBackToHand = KORVANE_TR("Game", "人間が操作するモードに移行しました。");
+constexpr const char* kShortestFailed = KORVANE_TR("Game", "最短手順の探索に失敗しました。");
 constexpr const char* kNoMemory =
-    "自動配置を続けるためのメモリを確保できませんでした。\n"
-    "人間が操作するモードに戻ります。";
+    KORVANE_TR("Game", "自動配置を続けるためのメモリを確保できませんでした。\n"
+                       "人間が操作するモードに戻ります。");
 constexpr const char* kNoTables =
-    "最短手順の準備に必要なメモリを確保できませんでした。\n"
-    "標準の解法（発見的手法＋広さ優先探索）で解きます。";
+    KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。\n"
+                       "標準の解法（発見的手法＋広さ優先探索）で解きます。");
 
 }  // namespace
 

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev
   libcanberra-dev libasound2-dev libzstd-dev libsqlite3-dev libxcb1-dev libx11-dev sound-theme-freedesktop
-  fonts-ipafont qt6-translations-l10n
+  fonts-ipafont qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   xvfb xauth imagemagick x11-utils xdotool xclip openbox
   fonts-dejavu-core desktop-file-utils appstream
   file lintian man-db

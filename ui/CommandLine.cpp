@@ -22,11 +22,12 @@ std::string refused(const std::string& why) { return "korvane: " + why + "\n" + 
 
 std::string command_line_usage()
 {
-    return "使い方: korvane [--scale 倍率] [--size 大きさ] [--no-save] [--help] [--version] [Qt のオプション]\n"
+    return "使い方: korvane [--scale 倍率] [--size 大きさ] [--lang 言語] [--no-save] [--help] [--version] [Qt のオプション]\n"
            "  --scale 倍率, --scale=倍率  ウィンドウを倍率倍の大きさで表示します。"
            "倍率は1から4までの数です（例: --scale 1.5）。\n"
            "  --size 大きさ, --size=大きさ  盤を大きさ×大きさのマスで始めます。"
            "大きさは3から10までの整数です（例: --size 5）。\n"
+           "  --lang 言語, --lang=言語  この回だけ、言語（ja: 日本語、en: English）で表示します。\n"
            "  --no-save    設定と記録をファイルから読まず、ファイルに書きません。\n"
            "  --help       この説明を表示して終わります。\n"
            "  --version    版を表示して終わります。\n";
@@ -47,6 +48,8 @@ CommandLine read_command_line(int argc, const char* const* argv)
     parser.addOption(scale);
     const QCommandLineOption size("size", QString(), "N");
     parser.addOption(size);
+    const QCommandLineOption lang("lang", QString(), "L");
+    parser.addOption(lang);
     const QCommandLineOption no_save("no-save");
     parser.addOption(no_save);
     for (const char* name : kQtValueOptions) parser.addOption(QCommandLineOption(name, QString(), "value"));
@@ -109,6 +112,15 @@ CommandLine read_command_line(int argc, const char* const* argv)
             return line;
         }
         line.size = n;
+    }
+    for (const QString& value : parser.values(lang)) {
+        if (value != "ja" && value != "en") {
+            line.action = CommandLine::Refuse;
+            line.message = refused("言語 \"" + value.toStdString() + "\" は使えません。");
+            line.lang.clear();
+            return line;
+        }
+        line.lang = value.toStdString();
     }
     return line;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line, read before any window or display is needed:
-// --help, --version, --scale F (or --scale=F), --size N (or --size=N) and
-// --no-save. Qt's own options
+// --help, --version, --scale F (or --scale=F), --size N (or --size=N),
+// --lang ja|en (or --lang=ja|en) and --no-save. Qt's own options
 // (-platform, -display, -style and the others) pass through to Qt; any
 // other option, or an argument the game has no use for, is refused.
 
@@ -13,6 +13,7 @@ struct CommandLine {
     double scale = 0;     // 0: no --scale given
     int size = 0;         // 0: no --size given; else the board's width, 3 to 10
     bool no_save = false; // --no-save: no options or record read from or written to files
+    std::string lang;     // --lang ja|en for this run only; empty: none given
     std::string message;  // for standard error when refused
 };
 

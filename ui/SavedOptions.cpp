@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "core/Game.h"
+#include "ui/Language.h"
 #include "solver/HandAssist.h"
 
 namespace {
@@ -23,6 +24,7 @@ const char* const kLive = "live";
 const char* const kRows = "rows";
 const char* const kHover = "hover";
 const char* const kSize = "size";
+const char* const kLanguage = "lang";
 
 // The solver's names in the file, in SolverChoice order.
 const char* const kSolverNames[] = {"classic", "shortest"};
@@ -145,4 +147,22 @@ bool SavedOptions::save(const MenuOptions& o)
     if (s.status() != QSettings::NoError) return false;
     known_ = o;
     return true;
+}
+
+QString SavedOptions::read_language() const
+{
+    QSettings s(path_, QSettings::IniFormat);
+    s.beginGroup(kGroup);
+    const QString code = text_of(s, kLanguage);
+    return language::known(code) ? code : QString(language::kJapanese);
+}
+
+bool SavedOptions::save_language(const QString& code)
+{
+    QSettings s(path_, QSettings::IniFormat);
+    s.beginGroup(kGroup);
+    s.setValue(kLanguage, code);
+    s.endGroup();
+    s.sync();
+    return s.status() == QSettings::NoError;
 }

@@ -48,6 +48,12 @@ public:
     // when the file could not be written.
     bool save(const MenuOptions& options);
 
+    // The language chosen from Option > 言語 / Language ("ja" or "en", key
+    // lang); "ja" when none or another is in the file.
+    QString read_language() const;
+    // Writes it and syncs the file; false when it could not be written.
+    bool save_language(const QString& code);
+
 private:
     QString path_;
     MenuOptions known_;  // as in the file, last read or written

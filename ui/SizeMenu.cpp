@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "core/SizedBoard.h"
@@ -10,9 +11,11 @@ namespace size_menu {
 
 QString item_name(int n) { return QString("Msize%1").arg(n); }
 
+QString title() { return QCoreApplication::translate("SizeMenu", "盤の大きさ(&S)"); }
+
 QMenu* add(QMenu* options, QMenu* after)
 {
-    auto* menu = new QMenu(QString("盤の大きさ(&S)"), options);
+    auto* menu = new QMenu(title(), options);
     menu->setObjectName("Msize");
     auto* group = new QActionGroup(menu);
     // As the other radio items: the form sets every mark (check_menu).

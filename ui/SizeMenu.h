@@ -12,6 +12,9 @@ namespace size_menu {
 // The item of width n.
 QString item_name(int n);
 
+// The submenu's title in the language in force.
+QString title();
+
 // Makes the submenu (Msize) in options, after the submenu after; returns it.
 // Its items are checkable and exclusive; they do nothing yet.
 QMenu* add(QMenu* options, QMenu* after);

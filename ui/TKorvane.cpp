@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -33,6 +34,8 @@
 #include "ui/FormLayout.h"
 #include "ui/FrameTimer.h"
 #include "ui/HowToPlay.h"
+#include "ui/Language.h"
+#include "ui/LanguageMenu.h"
 #include "ui/PictureIcon.h"
 #include "ui/RecordWindow.h"
 #include "ui/ReplayDriver.h"
@@ -207,7 +210,13 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     wire_menu("Muniform", &TKorvane::MuniformClick);
     wire_menu("Mrows", &TKorvane::MrowsClick);
     wire_menu("Mhover", &TKorvane::MhoverClick);
-    size_menu::add(ui->Moptioin, ui->Msolver);
+    QMenu* sizes = size_menu::add(ui->Moptioin, ui->Msolver);
+    language_menu::add(ui->Moptioin, sizes);
+    for (const auto& [name, code] : {std::pair{"MlangJa", language::kJapanese}, std::pair{"MlangEn", language::kEnglish}})
+        connect(action(name), &QAction::triggered, this, [this, code = QString(code)] {
+            check_menu();
+            choose_language(code);
+        });
     for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
         connect(findChild<QAction*>(size_menu::item_name(n)), &QAction::triggered, this, [this, n] {
             end_replay();
@@ -428,6 +437,8 @@ void TKorvane::check_menu()
         u.Mhover->setChecked(game.hover_play);
         for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
             findChild<QAction*>(size_menu::item_name(n))->setChecked(game.size == n);
+        action("MlangJa")->setChecked(language::current() == language::kJapanese);
+        action("MlangEn")->setChecked(language::current() == language::kEnglish);
     });
 }
 
@@ -439,6 +450,7 @@ void TKorvane::keep_options(std::unique_ptr<SavedOptions> saved)
     const MenuOptions dealt_with = MenuOptions::of(game, assist);
     const MenuOptions kept = saved_options_->read();
     kept.apply_to(game, assist);
+    language::set(saved_options_->read_language());
     check_menu();
     // The start-up board was dealt with the defaults: a board as the kept
     // options deal it instead, shown as the start shows it.
@@ -453,6 +465,31 @@ void TKorvane::options_changed()
 {
     check_menu();
     if (saved_options_) saved_options_->save(MenuOptions::of(game, assist));
+}
+
+void TKorvane::choose_language(const QString& code)
+{
+    language::set(code);
+    check_menu();
+    if (saved_options_) saved_options_->save_language(language::current());
+}
+
+void TKorvane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
+        if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TKorvane::show_memo(const std::string& text)
+{
+    // The logic's texts are translated in the context of their marks (KORVANE_TR).
+    memo_source_ = text;
+    memo_shown_ = QCoreApplication::translate("Game", text.c_str());
+    ui->Memo->setPlainText(memo_shown_);
 }
 
 // ---- Commands ------------------------------------------------------------
@@ -531,7 +568,9 @@ void TKorvane::tell_store_problem()
     if (!store_) return;
     // A box of its own that takes no focus: the game plays on beside it.
     // Shown once the event loop runs, so that it comes after the window.
-    const QString text = q("記録を保存できません。\n" + store_->problem() + "\nこの回の記録は、ゲームを終えると消えます。");
+    const QString text =
+        QCoreApplication::translate("TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
+            .arg(q(store_->problem()));
     QTimer::singleShot(0, this, [this, text] {
         auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -754,15 +793,15 @@ void TKorvane::set_status_text(int panel, const std::string& text)
 
 void TKorvane::set_memo(const std::string& text)
 {
-    run_on_ui([&] { ui->Memo->setPlainText(q(text)); });
+    run_on_ui([&] { show_memo(text); });
 }
 
 void TKorvane::post_memo(const std::string& text)
 {
     if (QThread::currentThread() == thread())
-        ui->Memo->setPlainText(q(text));
+        show_memo(text);
     else if (!game.closing)
-        calls_->post_latest([this, t = q(text)] { ui->Memo->setPlainText(t); });
+        calls_->post_latest([this, text] { show_memo(text); });
 }
 
 void TKorvane::set_label(const std::string& caption)
@@ -776,7 +815,8 @@ void TKorvane::set_label(const std::string& caption)
 void TKorvane::show_message(const std::string& text)
 {
     run_on_ui([&] {
-        QMessageBox box(QMessageBox::NoIcon, "Korvane", q(text), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, "Korvane", QCoreApplication::translate("Game", text.c_str()),
+                        QMessageBox::Ok, this);
         box.exec();
     });
 }
@@ -787,7 +827,8 @@ int TKorvane::message_box(const std::string& text, const std::string& caption, u
     int answer = yes_no ? IDNO : IDOK;
     run_on_ui([&] {
         QMessageBox box(flags & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
-                        q(caption), q(text), yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                        q(caption), QCoreApplication::translate("Game", text.c_str()),
+                        yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                         this);
         // The goal box leaves the board and its result in the memo in view.
         const bool goal = text == kGoalText;

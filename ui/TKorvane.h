@@ -90,6 +90,9 @@ public:
     // After a handler changed an option: the menu's marks follow it, and
     // the options are written when they are kept.
     void options_changed();
+    // Option > 言語 / Language: puts the language in force at once, kept
+    // with the options when they are kept.
+    void choose_language(const QString& code);
 
     // Event handlers.
     void FormCreate();
@@ -165,6 +168,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new language: the form's texts and those set here anew.
+    void changeEvent(QEvent* event) override;
     // The pointer entering a tile button (hover play).
     bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -215,4 +220,9 @@ private:
     std::vector<std::string> goal_bests_;  // the bests it beat
     QString goal_text_, before_goal_text_;
     std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
+    // The logic's memo text as it came, and as shown: a new language
+    // translates it anew while the memo still shows it.
+    std::string memo_source_;
+    QString memo_shown_;
+    void show_memo(const std::string& text);
 };

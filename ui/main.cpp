@@ -9,8 +9,8 @@
 #include "platform/SystemPlatform.h"
 #include "ui/CommandLine.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/OpenDisplay.h"
-#include "ui/QtTranslation.h"
 #include "ui/SavedOptions.h"
 #include "ui/ScaleOption.h"
 #include "ui/SignalExit.h"
@@ -64,7 +64,9 @@ int main(int argc, char** argv)
     }
     QApplication::setApplicationName("Korvane");
     QGuiApplication::setDesktopFileName("korvane");
-    install_qt_japanese(*app);  // without it the boxes keep English buttons
+    // Japanese, whatever the locale, with Qt's own Japanese for the boxes'
+    // buttons: the kept language, else --lang, is put in force below.
+    language::set(language::kJapanese);
     QApplication::setFont(fonts::font(fonts::kPGothic, 12));
 
     int status = 0;
@@ -75,6 +77,11 @@ int main(int argc, char** argv)
         if (!line.no_save) {
             korvane.keep_record(open_record_store(default_record_path()));
             korvane.keep_options(std::make_unique<SavedOptions>());
+        }
+        // For this run only: never written.
+        if (!line.lang.empty()) {
+            language::set(QString::fromStdString(line.lang));
+            korvane.check_menu();
         }
         if (line.size && line.size != korvane.game.size) {
             korvane.choose_size(line.size);            // kept as if chosen from the menu

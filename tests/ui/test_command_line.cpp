@@ -131,10 +131,45 @@ private slots:
         QCOMPARE(line.size, size);
     }
 
+    // --lang ja|en: this run's language; the last one given counts.
+    void languageOfThisRun_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("lang");  // empty: none given; "-": refused
+        QTest::addColumn<QString>("told");
+        QTest::newRow("not given") << QStringList{} << "" << "";
+        QTest::newRow("English") << QStringList{"--lang", "en"} << "en" << "";
+        QTest::newRow("Japanese with =") << QStringList{"--lang=ja"} << "ja" << "";
+        QTest::newRow("the last counts") << QStringList{"--lang", "en", "--size", "5", "--lang=ja"} << "ja" << "";
+        QTest::newRow("another language") << QStringList{"--lang", "fr"} << "-" << "\"fr\"";
+        QTest::newRow("capitals") << QStringList{"--lang=EN"} << "-" << "\"EN\"";
+        QTest::newRow("a locale") << QStringList{"--lang", "en_US"} << "-" << "\"en_US\"";
+        QTest::newRow("empty") << QStringList{"--lang="} << "-" << "\"\"";
+        QTest::newRow("a bad one before a good one") << QStringList{"--lang", "de", "--lang", "en"} << "-" << "\"de\"";
+        QTest::newRow("without value") << QStringList{"--lang"} << "-" << "\"--lang\"";
+    }
+    void languageOfThisRun()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, lang);
+        QFETCH(QString, told);
+        const CommandLine line = read(args);
+        const QString message = QString::fromStdString(line.message);
+        if (lang == "-") {
+            QCOMPARE(line.action, CommandLine::Refuse);
+            QVERIFY2(message.startsWith("korvane: ") && message.contains(told), qPrintable(message));
+            QVERIFY(message.endsWith(QString::fromStdString(command_line_usage())));
+            return;
+        }
+        QCOMPARE(line.action, CommandLine::Run);
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(QString::fromStdString(line.lang), lang);
+    }
+
     void usageNamesEveryOption()
     {
         const QString usage = QString::fromStdString(command_line_usage());
-        for (const char* option : {"--scale 倍率", "--scale=倍率", "1から4", "--size 大きさ", "3から10", "--no-save", "--help", "--version"})
+        for (const char* option : {"--scale 倍率", "--scale=倍率", "1から4", "--size 大きさ", "3から10", "--lang 言語", "--lang=言語", "--no-save", "--help", "--version"})
             QVERIFY2(usage.contains(QString::fromUtf8(option)), option);
         QCOMPARE(QString::fromStdString(version_line()), QString("korvane ") + KORVANE_VERSION);
     }

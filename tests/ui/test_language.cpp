@@ -1,0 +1,238 @@
+// The game's language: Option > 言語 / Language turns every text of the main
+// window into English and back into the very Japanese it had, the choice is
+// kept across a restart, and with nothing chosen the window is Japanese
+// whatever the locale (this test runs under LANG=en_US.UTF-8 and LANG=C).
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "support/FakePlatform.h"
+#include "support/FormFixture.h"
+#include "ui/Language.h"
+#include "ui/SavedOptions.h"
+
+namespace {
+
+// Kana and kanji, full-width forms among them.
+const QRegularExpression kJapanese("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]");
+
+// The language menu's own texts, the same in either language.
+const QStringList kBilingual = {"言語 / Language(&G)", "日本語(&J)", "English(&E)"};
+
+}  // namespace
+
+class LanguageTest : public QObject, FormFixture<FakePlatform> {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> config_;
+
+    bool open_kept_form()
+    {
+        make_form();
+        w->keep_options(std::make_unique<SavedOptions>());
+        process_deferred_deletes();
+        w->show();
+        return QTest::qWaitForWindowExposed(w.get());
+    }
+
+    // Every text the main window shows or tells: menu titles and items,
+    // tool tips, the memo. One line each, named by the widget or action.
+    QStringList texts()
+    {
+        QStringList all;
+        for (QMenu* m : w->findChildren<QMenu*>())
+            if (!m->objectName().isEmpty()) all << m->objectName() + "=" + m->title();
+        for (QAction* a : w->findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && !a->text().isEmpty()) all << a->objectName() + "=" + a->text();
+        for (QWidget* t : w->findChildren<QWidget*>())
+            if (!t->toolTip().isEmpty()) all << t->objectName() + " tip=" + t->toolTip();
+        all << "memo=" + memo();
+        all.sort();
+        return all;
+    }
+    // Chooses the item and lets the windows hear of it (Qt posts them the
+    // change); true once the window's texts have followed.
+    bool choose(const QString& item, const QString& new_text)
+    {
+        act(item)->trigger();
+        return QTest::qWaitFor([&] { return act("Mnew")->text() == new_text; }, 120000);
+    }
+    // Opens the goal box as the game does and answers No; its text and its
+    // buttons' texts.
+    QStringList goal_box()
+    {
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll.stop();
+            seen << box->text();
+            for (QAbstractButton* b : box->buttons()) seen << b->text();
+            box->button(QMessageBox::No)->click();
+        });
+        poll.start(10);
+        const int answer = w->message_box("おめでとう！\n新しい配置で続けますか？", "Korvane(Ver 1.1)",
+                                          MB_YESNO | MB_ICONINFORMATION);
+        if (answer != IDNO) return {};
+        return seen;
+    }
+    // The texts that still hold Japanese, the language menu's own aside.
+    QStringList japanese_left()
+    {
+        QStringList left;
+        for (const QString& t : texts())
+            if (t.contains(kJapanese) && !kBilingual.contains(t.section('=', 1))) left << t;
+        return left;
+    }
+
+private slots:
+    void init()
+    {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+        // Each case begins as a new run does.
+        QVERIFY(language::set(language::kJapanese));
+    }
+    void cleanup()
+    {
+        close_form();
+        language::set(language::kJapanese);
+    }
+
+    void japaneseWithNothingChosen()
+    {
+        QVERIFY(open_kept_form());
+        QCOMPARE(language::current(), QString(language::kJapanese));
+        QVERIFY(act("MlangJa")->isChecked());
+        QVERIFY(!act("MlangEn")->isChecked());
+        QCOMPARE(act("Mnew")->text(), QString("新たな初期ランダム配置"));
+        QCOMPARE(w->findChild<QMenu*>("Msize")->title(), QString("盤の大きさ(&S)"));
+        QCOMPARE(memo(), QString("人間が駒を操作するモードです。"));
+    }
+
+    void englishAndBackAgain()
+    {
+        QVERIFY(open_kept_form());
+        const QStringList japanese = texts();
+        QVERIFY(!japanese_left().isEmpty());
+
+        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        QVERIFY(act("MlangEn")->isChecked());
+        QVERIFY(!act("MlangJa")->isChecked());
+        QVERIFY2(japanese_left().isEmpty(), qPrintable(japanese_left().join('\n')));
+        QCOMPARE(act("Mnew")->text(), QString("New Random Arrangement"));
+        QCOMPARE(act("Mhint")->text(), QString("&Hint"));
+        QCOMPARE(w->findChild<QMenu*>("Msize")->title(), QString("Board &Size"));
+        QCOMPARE(memo(), QString("Hand mode: you move the tiles."));
+        // The logic's later memo texts come in English too, the solvers' among them.
+        const std::pair<const char*, const char*> memos[] = {
+            {"自動配置モードです。", "Auto mode: the computer arranges the tiles."},
+            {"もう完成しています。", "The board is already solved."},
+            {"自動配置に成功!。\n使用メモリは回収済み。", "Solved automatically!\nThe memory used has been freed."},
+            {"一列ずつ揃える手順を探索しています（最短手順ではありません）。",
+             "Searching for a solution line by line (not the shortest)."},
+        };
+        for (const auto& [japanese_memo, english_memo] : memos) {
+            w->set_memo(japanese_memo);
+            QCOMPARE(memo(), QString(english_memo));
+        }
+        w->set_memo("人間が駒を操作するモードです。");
+        // Shortcuts are no texts to translate.
+        QCOMPARE(act("Mnew")->shortcut(), QKeySequence("Ctrl+N"));
+
+        QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
+        QVERIFY(act("MlangJa")->isChecked());
+        QCOMPARE(texts(), japanese);
+    }
+
+    // The game's boxes and Qt's own buttons in them follow the language.
+    void boxesFollowTheLanguage()
+    {
+        QVERIFY(open_kept_form());
+        const QStringList japanese = goal_box();
+        QVERIFY(!japanese.isEmpty());
+        QCOMPARE(japanese.first(), QString("おめでとう！\n新しい配置で続けますか？"));
+
+        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        const QStringList english = goal_box();
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(english.first(), QString("Congratulations!\nPlay on with a new arrangement?"));
+        QVERIFY2(QString(english.join(' ')).remove('&').contains("Yes"), qPrintable(english.join(' ')));
+        QVERIFY2(!english.join(' ').contains(kJapanese), qPrintable(english.join(' ')));
+
+        QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
+        QCOMPARE(goal_box(), japanese);
+    }
+
+    // A memo that is no text of the logic's (a solve's result) is left as it is.
+    void otherMemoTextsStay()
+    {
+        QVERIFY(open_kept_form());
+        memo_edit()->setPlainText("ゴール！ 12手");
+        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        QCOMPARE(memo(), QString("ゴール！ 12手"));
+    }
+
+    void choiceIsKeptAcrossARestart()
+    {
+        QVERIFY(open_kept_form());
+        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        close_form();
+        QVERIFY(language::set(language::kJapanese));  // a new run starts Japanese
+
+        QVERIFY(open_kept_form());
+        QCOMPARE(language::current(), QString(language::kEnglish));
+        QVERIFY(act("MlangEn")->isChecked());
+        QVERIFY2(japanese_left().isEmpty(), qPrintable(japanese_left().join('\n')));
+
+        QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
+        close_form();
+        QVERIFY(open_kept_form());
+        QCOMPARE(language::current(), QString(language::kJapanese));
+        QCOMPARE(act("Mnew")->text(), QString("新たな初期ランダム配置"));
+    }
+
+    // A language the game does not have, in the file, reads as Japanese.
+    void unknownLanguageInTheFileIsJapanese()
+    {
+        QVERIFY(QDir().mkpath(config_->path() + "/korvane"));
+        QFile f(config_->path() + "/korvane/korvane.conf");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[options]\nlang=fr\n");
+        f.close();
+        QVERIFY(open_kept_form());
+        QCOMPARE(language::current(), QString(language::kJapanese));
+        QCOMPARE(memo(), QString("人間が駒を操作するモードです。"));
+    }
+
+    void unknownLanguageIsRefused()
+    {
+        QVERIFY(!language::set("fr"));
+        QVERIFY(!language::set(""));
+        QCOMPARE(language::current(), QString(language::kJapanese));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Before anything reads them: folders of this test's own, never the home's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    QApplication app(argc, argv);
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_language.moc"

@@ -1,0 +1,59 @@
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace language {
+
+namespace {
+
+QString in_force = kJapanese;
+QPointer<QTranslator> game_catalogue;  // none while Japanese
+QPointer<QTranslator> qt_catalogue;    // Qt's own Japanese; none while English
+
+void drop(QPointer<QTranslator>& t)
+{
+    if (!t) return;
+    QCoreApplication::removeTranslator(t);
+    delete t;
+}
+
+}  // namespace
+
+bool known(const QString& code) { return code == kJapanese || code == kEnglish; }
+
+bool set(const QString& code)
+{
+    if (!known(code)) return false;
+    if (code == in_force && (code == kEnglish ? bool(game_catalogue) : bool(qt_catalogue))) return true;
+    auto* app = QCoreApplication::instance();
+    if (code == kEnglish) {
+        auto* english = new QTranslator(app);
+        if (!english->load(":/i18n/korvane_en.qm")) {
+            delete english;
+            return false;
+        }
+        drop(qt_catalogue);  // Qt's buttons are English by themselves
+        drop(game_catalogue);
+        game_catalogue = english;
+        QCoreApplication::installTranslator(english);
+    } else {
+        drop(game_catalogue);
+        drop(qt_catalogue);
+        auto* qt = new QTranslator(app);
+        if (qt->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            qt_catalogue = qt;
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete qt;
+        }
+    }
+    in_force = code;
+    return true;
+}
+
+QString current() { return in_force; }
+
+}  // namespace language

@@ -1,0 +1,15 @@
+#pragma once
+// Option > 言語 / Language: 日本語 and English (Mlang, MlangJa and MlangEn),
+// placed right after the 盤の大きさ submenu. Its title and items read the
+// same in either language.
+
+class QAction;
+class QMenu;
+
+namespace language_menu {
+
+// Makes the submenu in options, after the submenu after; returns it. Its
+// two items are checkable and exclusive; they do nothing yet.
+QMenu* add(QMenu* options, QMenu* after);
+
+}  // namespace language_menu
