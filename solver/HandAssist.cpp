@@ -9,13 +9,13 @@
 #include "solver/SizedRun.h"
 #include "core/Translatable.h"
 
-const char* const kHintLeft = "あと最短 %d 手です。";
-const char* const kHintLinesLeft = "一列ずつ揃える手順であと %d 手です（最短ではありません）。";
+const char* const kHintLeft = KORVANE_TR("Game", "あと最短 %d 手です。");
+const char* const kHintLinesLeft = KORVANE_TR("Game", "一列ずつ揃える手順であと %d 手です（最短ではありません）。");
 const char* const kHintSolved = KORVANE_TR("Game", "もう完成しています。");
 const char* const kHintNoTables = KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。");
-const char* const kLiveLeft = "最短まであと %d 手";
-const char* const kLiveNearer = "（一手近づきました）";
-const char* const kLiveFarther = "（一手遠ざかりました）";
+const char* const kLiveLeft = KORVANE_TR("Game", "最短まであと %d 手");
+const char* const kLiveNearer = KORVANE_TR("Game", "（一手近づきました）");
+const char* const kLiveFarther = KORVANE_TR("Game", "（一手遠ざかりました）");
 const char* const kLiveWaiting = KORVANE_TR("Game", "計算中…");
 const char* const kLiveNoTables = KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。");
 const char* const kLiveSmallOnly = KORVANE_TR("Game", "最短手数は 3×3 と 4×4 の盤でだけ表示します。");
@@ -128,7 +128,8 @@ void HandAssist::act_on(int slides, int first_tile, bool no_memory, bool shortes
     }
     // Only a hint that is shown and played marks the solve as helped.
     if (game_.session_record) game_.session_record->note_hint();
-    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, shortest ? kHintLeft : kHintLinesLeft, slides - 1);
+    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, tr_text("Game", shortest ? kHintLeft : kHintLinesLeft).c_str(),
+                  slides - 1);
     game_.win.set_memo(game_.msg_buf);
     memo_ours_ = true;
     // A solution that is not shortest tells no distance.
@@ -231,10 +232,10 @@ void HandAssist::show_live()
         memo_ours_ = true;
         return;
     }
-    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, kLiveLeft, distance_);
+    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, tr_text("Game", kLiveLeft).c_str(), distance_);
     std::string text = game_.msg_buf;
     if (after_slide_ && distance_before_ >= 0 && distance_before_ != distance_)
-        text += distance_ < distance_before_ ? kLiveNearer : kLiveFarther;
+        text += tr_text("Game", distance_ < distance_before_ ? kLiveNearer : kLiveFarther);
     game_.win.set_memo(text);
     memo_ours_ = true;
 }

@@ -145,6 +145,26 @@ Back to hand mode.</translation>
         <translation>Congratulations!
 Play on with a new arrangement?</translation>
     </message>
+    <message>
+        <source>あと最短 %d 手です。</source>
+        <translation>Moves left at the shortest: %d.</translation>
+    </message>
+    <message>
+        <source>一列ずつ揃える手順であと %d 手です（最短ではありません）。</source>
+        <translation>Moves left solving line by line: %d (not the shortest).</translation>
+    </message>
+    <message>
+        <source>最短まであと %d 手</source>
+        <translation>Shortest moves left: %d</translation>
+    </message>
+    <message>
+        <source>（一手近づきました）</source>
+        <translation> (one move closer)</translation>
+    </message>
+    <message>
+        <source>（一手遠ざかりました）</source>
+        <translation> (one move farther)</translation>
+    </message>
 </context>
 <context>
     <name>SizeMenu</name>
@@ -373,7 +393,7 @@ Play on with a new arrangement?</translation>
 この回の記録は、ゲームを終えると消えます。</source>
         <translation>The record cannot be saved.
 %1
-This session's record will be lost when the game ends.</translation>
+This session&apos;s record will be lost when the game ends.</translation>
     </message>
 </context>
 </TS>

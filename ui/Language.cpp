@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "core/Translatable.h"
+
 namespace language {
 
 namespace {
@@ -12,6 +14,12 @@ namespace {
 QString in_force = kJapanese;
 QPointer<QTranslator> game_catalogue;  // none while Japanese
 QPointer<QTranslator> qt_catalogue;    // Qt's own Japanese; none while English
+
+// The logic's texts that it fills in itself, in the language in force.
+std::string translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
 
 void drop(QPointer<QTranslator>& t)
 {
@@ -27,6 +35,7 @@ bool known(const QString& code) { return code == kJapanese || code == kEnglish; 
 bool set(const QString& code)
 {
     if (!known(code)) return false;
+    set_text_translator(&translated);
     if (code == in_force && (code == kEnglish ? bool(game_catalogue) : bool(qt_catalogue))) return true;
     auto* app = QCoreApplication::instance();
     if (code == kEnglish) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "support/FakePlatform.h"
+#include "support/Patience.h"
 #include "support/FormFixture.h"
 #include "ui/Language.h"
 #include "ui/SavedOptions.h"
@@ -173,6 +174,19 @@ private slots:
 
         QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
         QCOMPARE(goal_box(), japanese);
+    }
+
+    // A text the logic fills in with a number is English with the number in
+    // it: the live distance, and what the slide after it did.
+    void filledInTextsFollowTheLanguage()
+    {
+        QVERIFY(open_kept_form());
+        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15});
+        act("MliveDistance")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("Shortest moves left: 1"), kPatienceMs);
+        QTest::mouseClick(button("SB14"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("Shortest moves left: 2 (one move farther)"), kPatienceMs);
     }
 
     // A memo that is no text of the logic's (a solve's result) is left as it is.

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Check</name>
+    <message>
+        <source>あと %d 手（%1）</source>
+        <translation>%s moves left (%1)</translation>
+    </message>
+    <message>
+        <source>駒が見つかりません;もう一度</source>
+        <translation>No tile found; once more</translation>
+    </message>
+</context>
+</TS>
