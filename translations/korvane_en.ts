@@ -167,10 +167,216 @@ Play on with a new arrangement?</translation>
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>メモリが足りないため、ゲームを終了します。</source>
+        <translation>There is not enough memory. The game will end.</translation>
+    </message>
+    <message>
+        <source>エラーが起きたため、ゲームを終了します。</source>
+        <translation>An error has occurred. The game will end.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>【ねらい】
+１から１５の駒を、左上から順に並べます。空いたマスの隣の駒だけが動きます。</source>
+        <translation>[Aim]
+Put the tiles 1 to 15 in order, starting at the top left. Only a tile next to the empty cell can move.</translation>
+    </message>
+    <message>
+        <source>【キー】
+矢印キー&#x3000;&#x3000;空いたマスの隣の駒を矢印の向きに動かします（↑で下の駒が上へ）。
+Ctrl+N&#x3000;&#x3000;新しい配置にします。
+Ctrl+Z&#x3000;&#x3000;一手戻します。配置の始めまで何手でも戻せます。
+Ctrl+H&#x3000;&#x3000;ヒント：最短手順の最初の一手を動かし、残りの手数を知らせます。
+Escape&#x3000;&#x3000;答えを待っているヒントを取り消します。再生中なら再生を止めます。
+Ctrl+C&#x3000;&#x3000;いまの配置を１行の文字としてコピーします。
+Ctrl+V&#x3000;&#x3000;コピーした配置を貼り付け、そこから始めます。
+Ctrl+R&#x3000;&#x3000;記録の窓を開きます。
+Ctrl+X&#x3000;&#x3000;ゲームを終えます。</source>
+        <translation>[Keys]
+Arrow keys: move the tile next to the empty cell in the direction of the arrow (↑ moves the tile below it up).
+Ctrl+N: deals a new arrangement.
+Ctrl+Z: takes back one move. You can take back every move, back to the start of the arrangement.
+Ctrl+H: a hint, which makes the first move of a shortest solution and tells you how many moves are left.
+Escape: cancels a hint that is still waiting for its answer. During a replay, stops the replay.
+Ctrl+C: copies the current arrangement as one line of text.
+Ctrl+V: pastes a copied arrangement and starts from it.
+Ctrl+R: opens the record window.
+Ctrl+X: quits the game.</translation>
+    </message>
+    <message>
+        <source>【マウス】
+クリック&#x3000;&#x3000;空いたマスの隣の駒をクリックすると、その駒が動きます。
+列ごと動かす（Option）&#x3000;&#x3000;空いたマスと同じ行か列の駒をクリックすると、間の駒ごとまとめて動きます。
+マウスを重ねて動かす（Option）&#x3000;&#x3000;クリックしなくても、空いたマスの隣の駒にマウスを重ねるだけで動きます。</source>
+        <translation>[Mouse]
+Click: a tile next to the empty cell moves when you click it.
+Move Whole Lines (Option): click a tile in the same row or column as the empty cell, and it moves together with the tiles in between.
+Move on Mouse Over (Option): no click needed; just point the mouse at a tile next to the empty cell and it moves.</translation>
+    </message>
+    <message>
+        <source>【モード】
+HAND は自分で解くモード、AUTO は計算機がいまの配置から解くのを見るモード、DEMO は配置と解答を繰り返すモードです。</source>
+        <translation>[Modes]
+In HAND you solve the board yourself, in AUTO you watch the computer solve it from where it stands, and DEMO deals and solves boards again and again.</translation>
+    </message>
+    <message>
+        <source>【ヒントと最短手数】
+ヒントは裏で最短手順を探し、見つかると一手動かして「あと最短 n 手です。」と知らせます。探している間もゲームは続けられます。ヒントで動いた駒があった解答は、記録に「ヒント」と残ります。
+Option &gt; 最短手数を表示 をオンにすると、一手ごとにゴールまでの最短手数と、近づいたか遠ざかったかをメモに表示します。</source>
+        <translation>[Hint and shortest distance]
+A hint looks for a shortest solution in the background; once it has found one, it makes one move and tells you how many moves are left at the fewest. You can play on while it searches. A solve in which a hint moved a tile is marked &quot;Hint&quot; in the record.
+With Option &gt; Show Shortest Distance on, the memo shows after every move the fewest moves left to the goal, and whether you came closer or went further away.</translation>
+    </message>
+    <message>
+        <source>【ゴールの結果】
+自分で解き終えると、メモに時間、手数、最短手数と効率（最短÷手数）が出ます。これまでの最速や５回平均・１２回平均を破ると、自己ベストと知らせます。</source>
+        <translation>[At the goal]
+When you have solved a board yourself, the memo shows the time, the moves, the fewest moves and the efficiency (fewest ÷ moves). When you beat your fastest time, or your average of 5 or of 12, it tells you that this is a personal best.</translation>
+    </message>
+    <message>
+        <source>【記録】
+自分で解いた記録は、すべてファイルに残ります（$XDG_DATA_HOME/korvane/records.sqlite、ふつうは ~/.local/share/korvane/records.sqlite）。記録の窓では、一覧、最速と平均、手順のグラフと時間の推移を見られます。もう一度（同じ配置から）、再生、削除、コピー、書き出し（CSV）ができます。戻す・ヒント・自動を使った解答は、最速と平均に数えません。
+korvane --no-save で始めると、記録も設定もファイルに残さず、ゲームを終えると消えます。</source>
+        <translation>[Record]
+Every board you solve yourself is kept in a file ($XDG_DATA_HOME/korvane/records.sqlite, usually ~/.local/share/korvane/records.sqlite). The record window shows the list, the fastest and average times, a graph of the moves and how your times have gone. There you can play a board again (from the same arrangement), replay, delete, copy and export (CSV). Solves that used undo, a hint or auto are not counted in the fastest and the averages.
+Started with korvane --no-save, the game keeps neither the record nor the options in files; they are gone when the game ends.</translation>
+    </message>
+    <message>
+        <source>【コピーと貼り付け】
+配置は１６個の数を行ごとに空白で区切った１行です（0 が空いたマス）。例：5 1 2 4 9 6 3 8 0 10 7 11 13 14 15 12
+解けない配置や数の足りない行は、理由を知らせて貼り付けません。</source>
+        <translation>[Copy and paste]
+An arrangement is one line of 16 numbers, row after row, separated by spaces (0 is the empty cell). For example:
+5 1 2 4 9 6 3 8 0 10 7 11 13 14 15 12
+An arrangement that cannot be solved, or a line with numbers missing, is not pasted, and you are told why.</translation>
+    </message>
+    <message>
+        <source>【オプション】
+Animation&#x3000;&#x3000;駒の動く速さ（１～８ドット単位、またはジャンプ）。
+実行モード&#x3000;&#x3000;HAND・AUTO・DEMO の切り替え。
+ゴール時サウンド&#x3000;&#x3000;ゴールの音のオン・オフ。
+初期配置設定&#x3000;&#x3000;新しい配置を作るときのランダム交換の回数、またはランダム配置（一様）。
+デモの連続回数&#x3000;&#x3000;DEMO を何回続けるか。
+解法&#x3000;&#x3000;AUTO と DEMO の解き方（標準か、最短手順か）。
+盤の大きさ&#x3000;&#x3000;3×3 から 10×10 まで。選ぶと、その大きさの新しい配置になります（korvane --size 5 のように始めても選べます）。貼り付けた数の個数でも変わります（25 個なら 5×5）。AUTO・DEMO・ヒントはどの大きさでも使えます。5×5 からは一列ずつ揃える手順で、最短ではありません。
+最短手数を表示&#x3000;&#x3000;一手ごとの最短手数の表示（3×3 と 4×4 の盤）。
+オプションの選択は ~/.config/korvane/korvane.conf に残り、次に始めたときもそのままです。</source>
+        <translation>[Options]
+Animation: how fast the tiles move (in steps of 1 to 8 pixels, or a jump).
+Play Mode: switches between HAND, AUTO and DEMO.
+Sound at Goal: the sound at the goal on or off.
+Starting Arrangement: how many random moves make a new arrangement, or a random arrangement (uniform).
+Demo Runs: how many times DEMO goes on.
+Solver: how AUTO and DEMO solve (the standard way, or the shortest solution).
+Board Size: from 3×3 to 10×10. Choosing one deals a new arrangement of that size (you can also choose it when starting, as with korvane --size 5). Pasting changes it too, by how many numbers are pasted (25 numbers make 5×5). AUTO, DEMO and the hint work at every size; from 5×5 up they bring the board home one line at a time, which is not the shortest way.
+Show Shortest Distance: shows the fewest moves left after every move (on 3×3 and 4×4 boards).
+Your choices of options are kept in ~/.config/korvane/korvane.conf and are still there the next time you start.</translation>
+    </message>
+</context>
+<context>
     <name>SizeMenu</name>
     <message>
         <source>盤の大きさ(&amp;S)</source>
         <translation>Board &amp;Size</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>ご使用にあたって</source>
+        <translation>Before You Play</translation>
+    </message>
+    <message>
+        <source>Korvane ご使用にあたって
+                                    １９９８年１１月６日 Ver 1.1改定
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;１９９７年１２月２9日 Ver 1.0 作成&#x3000;Korvane Team</source>
+        <translation>Korvane: Before You Play
+Ver 1.1 revised 6 November 1998
+Ver 1.0 written 29 December 1997, Korvane Team</translation>
+    </message>
+    <message>
+        <source>（１）本プログラム（Korvane.exe)は１５個の駒を左上から&#x3000;１、２、３、
+&#x3000;&#x3000;．．．１３、１４、１５の順に空の場所を移動させながら詰めるゲーム
+&#x3000;&#x3000;です。次の３つのモードを用意しています。文章で説明すると以下
+&#x3000;&#x3000;のように分かりづらいですが実際に操作すると直感的ですからご
+&#x3000;&#x3000;安心ください。</source>
+        <translation>(1) This program (Korvane.exe) is a game in which you move the empty space around to put the 15 tiles in order from the top left: 1, 2, 3, ... 13, 14, 15. It has the three modes below. Put into words, as below, they are hard to follow, but don&apos;t worry: once you use them, they are intuitive.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;「ＨＡＮＤ」：人間が駒を並べる（そろえる）モードです。
+&#x3000;&#x3000;「ＡＵＴＯ」：計算機が自動的に駒をそろえる（自動配置）モードです。
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;人間が「ＨＡＮＤ」モードで途中まで配置してからこの
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;「ＡＵＴＯ」モードに切り替えて計算機に続きを任せること
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;もできます。最大５万手、数十秒程度で並べ換えを完了
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;するようです。
+&#x3000;&#x3000;「ＤＥＭＯ］：毎回ランダムな初期配置を作成後、駒をそろえる（自動
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;配置）を行う作業を計算機が自動で指定された回数だけ
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;繰り返します。</source>
+        <translation>&quot;HAND&quot;: the mode in which a person arranges (puts in order) the tiles.
+&quot;AUTO&quot;: the mode in which the computer puts the tiles in order by itself (automatic arrangement). You can also arrange part of the way yourself in &quot;HAND&quot; mode, then switch to &quot;AUTO&quot; mode and leave the rest to the computer. It seems to finish the sorting in 50,000 moves at most, in some tens of seconds.
+&quot;DEMO&quot;: the computer makes a random starting arrangement each time and then puts the tiles in order (automatic arrangement), over and over by itself, as many times as you have chosen.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;この３つのモードは画面のメニューの直下の３つのスピードボタン
+&#x3000;&#x3000;に対応しています。「ＤＥＭＯ」、「ＡＵＴＯ」モードで計算機が自動配
+&#x3000;&#x3000;置の途中であっても、いつでも直ちに停止してかまいません。
+&#x3000;&#x3000;「ＳＴＯＰ」ボタンで停止して「ＨＡＮＤ」モードに切り替わります。
+&#x3000;&#x3000;「ＨＡＮＤ」ボタンは「ＤＥＭＯ」、「ＡＵＴＯ」のモードでは「ＳＴＯＰ」ボタ
+&#x3000;&#x3000;ンに変わるようになっています。</source>
+        <translation>These three modes match the three speed buttons just below the menu. You may stop the computer at any moment, even in the middle of an automatic arrangement in &quot;DEMO&quot; or &quot;AUTO&quot; mode: the &quot;STOP&quot; button stops it and switches to &quot;HAND&quot; mode. In &quot;DEMO&quot; and &quot;AUTO&quot; modes the &quot;HAND&quot; button turns into the &quot;STOP&quot; button.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;駒の初期配置は毎回ランダムに自動的に作られます。</source>
+        <translation>The starting arrangement of the tiles is made at random, automatically, every time.</translation>
+    </message>
+    <message>
+        <source>（２）本プログラムはフリーソフトウェアです。個人、団体を問わず、どなたでも
+    自由に、無料でお使いいただけます。</source>
+        <translation>(2) This program is free software. Anyone, person or organisation, may use it freely and at no charge.</translation>
+    </message>
+    <message>
+        <source>（３）対象ＯＳは&#x3000;Win95，Win98 または WinNT です。専用のDLLなどは
+    不要です。操作は直感的ですのでこの画面がヘルプの代わりです。
+ 
+&#x3000;  (Ver 1.0 では Win98 でのみハングアップするバグがありました。
+&#x3000;&#x3000;この Ver 1.1 では対処済みです）</source>
+        <translation>(3) It runs on Win95, Win98 or WinNT. No special DLLs or the like are needed. It is intuitive to use, so this window stands in for a help file.
+
+(Ver 1.0 had a bug that made it hang on Win98 only. It has been fixed in this Ver 1.1.)</translation>
+    </message>
+    <message>
+        <source>（４）転載は歓迎いたします。できれば事前に
+     korvane@example.org と同時に
+     team@example.org  までご連絡を下さい。バグフィックスを
+&#x3000;&#x3000;行った新しいバージョンが用意されている可能性がありますので。</source>
+        <translation>(4) You are welcome to pass it on. If you can, please let us know beforehand at both korvane@example.org and team@example.org, since a new version with bugs fixed may be available.</translation>
+    </message>
+    <message>
+        <source>（５）本プログラムは C++ と Qt にて作成いたしました。Win98 
+    と WinNT&#x3000;で動作チェックを行っています。ご要望が多ければソース
+&#x3000;&#x3000;を公開いたします。</source>
+        <translation>(5) This program was written in C++ with Qt. It has been tested on Win98 and WinNT. If enough people ask, we will publish the source.</translation>
+    </message>
+    <message>
+        <source>（６）自動配置のアルゴリズムは最初に８個の駒を発見的手法で並べ
+&#x3000;&#x3000;次に残りの７個を広さ優先の探索をするようにしています。</source>
+        <translation>(6) The automatic arrangement first places eight tiles by heuristics, then the remaining seven by a breadth-first search.</translation>
+    </message>
+    <message>
+        <source>（７）Korvane 工房はソフトウェアとハードウェアの開発を行っています。
+&#x3000;&#x3000;Win95、Mac、Unix 用のソフトウェアの開発もお引き受けいたします。
+&#x3000;&#x3000;詳しくはホームページをご覧ください。
+    http://www.example.org/korvane/</source>
+        <translation>(7) The Korvane workshop develops software and hardware. We also take on software development for Win95, Mac and Unix. See our home page for details.
+http://www.example.org/korvane/</translation>
     </message>
 </context>
 <context>
@@ -394,6 +600,13 @@ Play on with a new arrangement?</translation>
         <translation>The record cannot be saved.
 %1
 This session&apos;s record will be lost when the game ends.</translation>
+    </message>
+</context>
+<context>
+    <name>TSplash</name>
+    <message>
+        <source>ようこそ！</source>
+        <translation>Welcome!</translation>
     </message>
 </context>
 </TS>

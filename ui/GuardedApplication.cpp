@@ -1,11 +1,12 @@
 #include "ui/GuardedApplication.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 #include <new>
 
-const char* const kHandlerNoMemory = "メモリが足りないため、ゲームを終了します。";
-const char* const kHandlerFailed = "エラーが起きたため、ゲームを終了します。";
+const char* const kHandlerNoMemory = QT_TRANSLATE_NOOP("GuardedApplication", "メモリが足りないため、ゲームを終了します。");
+const char* const kHandlerFailed = QT_TRANSLATE_NOOP("GuardedApplication", "エラーが起きたため、ゲームを終了します。");
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -32,8 +33,8 @@ void GuardedApplication::handler_failed(const char* text)
     if (!ending_) {
         ending_ = true;
         try {
-            QMessageBox box(QMessageBox::Information, "Korvane(Ver 1.1)", QString::fromUtf8(text), QMessageBox::Ok,
-                            activeWindow());
+            QMessageBox box(QMessageBox::Information, "Korvane(Ver 1.1)",
+                            QCoreApplication::translate("GuardedApplication", text), QMessageBox::Ok, activeWindow());
             box.exec();
         } catch (...) {
         }

@@ -2,8 +2,9 @@
 // The application object of the game, with a last guard around every event
 // handler: an exception (memory, or any other) never leaves one. Qt cannot
 // go on with an event loop an exception has passed through, so the player
-// is told in Japanese that the game ends, and every event loop is left;
-// run() then returns 1, and the game winds down as at its Exit.
+// is told in the language in force that the game ends, and every event
+// loop is left; run() then returns 1, and the game winds down as at its
+// Exit.
 
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The usage-notes window: a fixed text about the game, its modes and the
-// conditions of use, in a read-only scrolling memo.
+// conditions of use, in a read-only scrolling memo; in the language in
+// force, following a change of it at once.
 
 #include <QSize>
 #include <QWidget>
@@ -10,9 +11,9 @@ namespace Ui {
 class TForm2;
 }
 
-// The notes, one entry per line.
+// The notes, one entry per paragraph.
 extern const char* const kUsageNotes[];
-extern const int kUsageNotesLines;
+extern const int kUsageNotesParagraphs;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -26,6 +27,11 @@ public:
     void show_now();
     void BtnOKClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void show_notes();
+
     std::unique_ptr<Ui::TForm2> ui;
 };

@@ -33,6 +33,10 @@ void show_and_paint(QWidget* w)
     w->repaint();
 }
 
+namespace {
+constexpr int kWelcomePixels = 27;
+}
+
 TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
 {
     init_korvane_resources();
@@ -59,7 +63,7 @@ TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
         {ui->Label3, QColor(0xC0, 0xC0, 0xC0), kPMincho, 21, Bold | Italic},
         {ui->Label4, QColor(0x00, 0x80, 0x00), kPGothic, 12, Plain},
         {ui->Label6, QColor(0x00, 0x80, 0x00), kPGothic, 12, Plain},
-        {ui->Label5, QColor(0x00, 0x00, 0x80), kPMincho, 27, Bold | Italic},
+        {ui->Label5, QColor(0x00, 0x00, 0x80), kPMincho, kWelcomePixels, Bold | Italic},
         {ui->Label7, QColor(0x80, 0x00, 0x00), kPMincho, 13, Bold},
     };
     for (const Look& l : looks) {
@@ -72,6 +76,7 @@ TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
     // they take the width of their text, as labels sized to their text do.
     for (QLabel* credit : {ui->Label2, ui->Label4, ui->Label6, ui->Label7})
         credit->resize(credit->sizeHint().width(), credit->height());
+    fit_welcome();
     ui->BtnOk->setFont(fonts::font(kPMincho, 12, Bold));
     QPalette black = ui->BtnOk->palette();
     black.setColor(QPalette::ButtonText, Qt::black);
@@ -83,6 +88,28 @@ TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
 TSplash::~TSplash() = default;
 
 void TSplash::show_now() { show_and_paint(this); }
+
+void TSplash::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        fit_welcome();
+    }
+    QWidget::changeEvent(event);
+}
+
+// The Japanese welcome fits its place in the form's type; a longer one (in
+// another language) is drawn in smaller type until it fits.
+void TSplash::fit_welcome()
+{
+    QLabel* welcome = ui->Label5;
+    QFont type = welcome->font();
+    for (int pixels = kWelcomePixels; pixels >= 8; --pixels) {
+        type.setPixelSize(pixels);
+        welcome->setFont(type);
+        if (welcome->sizeHint().width() <= welcome->width()) break;
+    }
+}
 
 void TSplash::release() { deleteLater(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The splash form: title, logo, welcome and credits. At start-up it shows
-// without its OK button; from Help > About it is the About box.
+// without its OK button; from Help > About it is the About box. Its
+// welcome follows the language in force.
 
 #include <QSize>
 #include <QWidget>
@@ -31,9 +32,12 @@ public:
     QPushButton* BtnOk = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fit_welcome();
+
     std::unique_ptr<Ui::TSplash> ui;
 };
 
