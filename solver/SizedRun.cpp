@@ -51,12 +51,7 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
         tiles = EightPuzzleTable::shared().shortest_tiles(start);
         std::snprintf(g.msg_buf, sizeof g.msg_buf, kShortestFound, static_cast<int>(tiles.size()));
     } else {
-        if (!tables.ready()) g.win.set_memo(kShortestPreparing);
-        switch (tables.ensure(g.stop_req, g.closing)) {
-        case PatternDatabase::Status::Ready: break;
-        case PatternDatabase::Status::Stopped: return ShortestRunOutcome::Stopped;
-        case PatternDatabase::Status::NoMemory: return ShortestRunOutcome::NoTables;
-        }
+        if (const auto ended = ready_tables(g, tables)) return *ended;
         g.win.set_memo(kLinesSearching);
         ReductionSolver::Result r = ReductionSolver(tables).solve(start, g.stop_req, g.closing);
         switch (r.status) {
