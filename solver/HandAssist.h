@@ -48,6 +48,9 @@ public:
     void set_live(bool on);
     bool live() const { return live_; }
 
+    // The other sizes' service; the record has its 3×3 charts from it too.
+    SizedSolveService& sized_service() { return sized_; }
+
 private:
     void changed(BoardChange change);
     void answered(const DistanceAnswer& a);

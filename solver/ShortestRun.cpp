@@ -9,15 +9,21 @@ const char* const kShortestPreparing = KORVANE_TR("Game", "最短手順の準備
 const char* const kShortestSearching = KORVANE_TR("Game", "最短手順を探索しています。");
 const char* const kShortestFound = "最短 %d 手の手順が見つかりました。";
 
-ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)
+std::optional<ShortestRunOutcome> ready_tables(Game& g, PatternDatabase& tables)
 {
-    Game& g = w.game;
     if (!tables.ready()) g.win.set_memo(kShortestPreparing);
     switch (tables.ensure(g.stop_req, g.closing)) {
     case PatternDatabase::Status::Ready: break;
     case PatternDatabase::Status::Stopped: return ShortestRunOutcome::Stopped;
     case PatternDatabase::Status::NoMemory: return ShortestRunOutcome::NoTables;
     }
+    return std::nullopt;
+}
+
+ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)
+{
+    Game& g = w.game;
+    if (const auto ended = ready_tables(g, tables)) return *ended;
 
     g.win.set_memo(kShortestSearching);
     const OptimalSolver::Result r = OptimalSolver(tables).solve(g.board16(), g.stop_req, g.closing);

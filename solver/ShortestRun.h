@@ -3,6 +3,8 @@
 // worker thread: the tables (built on first use), the search, then every
 // slide of the solution played and counted on the game's board.
 
+#include <optional>
+
 #include "solver/PatternDatabase.h"
 #include "solver/SolverWorker.h"
 
@@ -14,6 +16,11 @@ enum class ShortestRunOutcome {
 };
 
 ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables);
+
+// Has the tables ready for a run's search, the memo saying so while they are
+// built: nothing once they are, else the outcome to end the run with
+// (Stopped, or NoTables when they could not have their memory).
+std::optional<ShortestRunOutcome> ready_tables(Game& g, PatternDatabase& tables);
 
 extern const char* const kShortestPreparing;  // memo while the tables are built
 extern const char* const kShortestSearching;

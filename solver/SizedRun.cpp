@@ -1,7 +1,6 @@
 #include "solver/SizedRun.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "solver/EightPuzzleTable.h"
 #include "solver/ReductionSolver.h"
@@ -16,22 +15,15 @@ const char* const kLinesNoTables =
 
 namespace {
 
-bool next_to(int a, int b, int size)
-{
-    const int rows = std::abs(a / size - b / size), columns = std::abs(a % size - b % size);
-    return rows + columns == 1;
-}
-
-// Slides the tiles in turn on the game's board. Failed at a tile that is
-// not beside the empty cell (the board is left as far as it got).
-ShortestRunOutcome play_tiles(Game& g, const std::vector<int>& tiles)
+// Slides the tiles in turn on the game's board, which stands as board does,
+// followed on that copy: it says whether each tile stood beside the empty
+// cell. Failed at one that did not (the board is left as far as it got).
+ShortestRunOutcome play_tiles(Game& g, SizedBoard board, const std::vector<int>& tiles)
 {
     for (const int tile : tiles) {
         if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
-        int cell = 0;
-        while (cell < g.cell_count() && g.board[cell] != tile) ++cell;
-        if (cell == g.cell_count() || !next_to(cell, g.mu, g.size)) return ShortestRunOutcome::Failed;
-        g.swap(cell);
+        if (!board.slide_tile(tile)) return ShortestRunOutcome::Failed;
+        g.swap(board.empty);  // the cell the tile left
     }
     return ShortestRunOutcome::Solved;
 }
@@ -51,12 +43,7 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
         tiles = EightPuzzleTable::shared().shortest_tiles(start);
         std::snprintf(g.msg_buf, sizeof g.msg_buf, kShortestFound, static_cast<int>(tiles.size()));
     } else {
-        if (!tables.ready()) g.win.set_memo(kShortestPreparing);
-        switch (tables.ensure(g.stop_req, g.closing)) {
-        case PatternDatabase::Status::Ready: break;
-        case PatternDatabase::Status::Stopped: return ShortestRunOutcome::Stopped;
-        case PatternDatabase::Status::NoMemory: return ShortestRunOutcome::NoTables;
-        }
+        if (const auto ended = ready_tables(g, tables)) return *ended;
         g.win.set_memo(kLinesSearching);
         ReductionSolver::Result r = ReductionSolver(tables).solve(start, g.stop_req, g.closing);
         switch (r.status) {
@@ -70,5 +57,5 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
     }
     if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
     g.win.set_memo(g.msg_buf);
-    return play_tiles(g, tiles);
+    return play_tiles(g, start, tiles);
 }

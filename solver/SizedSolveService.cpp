@@ -1,8 +1,9 @@
 #include "solver/SizedSolveService.h"
 
 #include <new>
-#include <system_error>
+#include <utility>
 
+#include "platform/ThreadStart.h"
 #include "solver/EightPuzzleTable.h"
 #include "solver/ReductionSolver.h"
 
@@ -21,6 +22,7 @@ void SizedSolveService::close()
         stop_ = true;
         asked_.reset();
         done_ = nullptr;
+        lists_.clear();
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
@@ -33,15 +35,7 @@ void SizedSolveService::ask(const SizedBoard& board, Done done)
     if (quit_) return;
     const uint64_t serial = ++serial_;
     stop_ = true;  // a search for an older question ends
-    bool started = thread_.joinable();
-    if (!started) {
-        try {
-            thread_ = std::thread([this] { run(); });
-            started = true;
-        } catch (const std::system_error&) {
-        }
-    }
-    if (!started) {
+    if (!started()) {
         hold.unlock();
         SizedAnswer none;
         none.cells = board.cells;
@@ -56,6 +50,43 @@ void SizedSolveService::ask(const SizedBoard& board, Done done)
     done_ = std::move(done);
     hold.unlock();
     wake_.notify_all();
+}
+
+bool SizedSolveService::started()
+{
+    if (!thread_.joinable()) thread_ = start_thread([this] { run(); });
+    return thread_.joinable();
+}
+
+void SizedSolveService::ask_distances(int size, std::vector<Cells> boards, DistancesDone done)
+{
+    std::unique_lock<std::mutex> hold(lock_);
+    if (quit_) return;
+    if (!started()) {
+        hold.unlock();
+        win_.post([alive = std::weak_ptr<const SizedSolveService*>(self_), done = std::move(done),
+                   none = std::vector<int>(boards.size(), kNoThread)] {
+            if (alive.lock()) done(none);
+        });
+        return;
+    }
+    lists_.push_back({size, std::move(boards), std::move(done)});
+    hold.unlock();
+    wake_.notify_all();
+}
+
+void SizedSolveService::answer_list(List list)
+{
+    std::vector<int> distances;
+    distances.reserve(list.boards.size());
+    for (const Cells& cells : list.boards) {
+        const bool board = list.size == 3 && check_sized(cells, 3) == ArrangementError::None;
+        distances.push_back(board ? EightPuzzleTable::shared().distance(sized_board(cells, 3)) : -1);
+    }
+    win_.post([alive = std::weak_ptr<const SizedSolveService*>(self_), done = std::move(list.done),
+               distances = std::move(distances)] {
+        if (alive.lock()) done(distances);
+    });
 }
 
 void SizedSolveService::cancel()
@@ -137,6 +168,15 @@ void SizedSolveService::run()
     const std::weak_ptr<const SizedSolveService*> alive = self_;
     std::unique_lock<std::mutex> hold(lock_);
     while (!quit_) {
+        if (!lists_.empty()) {
+            // Table look-ups, milliseconds: ahead of a search that could hold them up.
+            List list = std::move(lists_.front());
+            lists_.pop_front();
+            hold.unlock();
+            answer_list(std::move(list));
+            hold.lock();
+            continue;
+        }
         if (!asked_) {
             wake_.wait(hold);
             continue;

@@ -7,6 +7,8 @@
 //   - 5×5 to 10×10: the reduction solver's solution, a line at a time, not
 //     a shortest one: its length and its first tile. The last solution
 //     found is followed: a board along it is answered without a search.
+//   - the record's charts of 3×3 solves: the shortest distances of lists of
+//     boards, every list answered, in the order asked.
 // Every public call is made on the UI thread; answers come back on it too,
 // through MainWindowOps::post. Only the newest question is answered: a newer
 // one, cancel() or the game's end (its closing flag) stops the search under
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +27,7 @@
 
 #include "core/MainWindowOps.h"
 #include "core/SizedBoard.h"
+#include "core/SolveEntry.h"
 #include "solver/PatternDatabase.h"
 
 struct SizedAnswer {
@@ -37,6 +41,9 @@ struct SizedAnswer {
 class SizedSolveService {
 public:
     using Done = std::function<void(const SizedAnswer&)>;
+    using DistancesDone = std::function<void(const std::vector<int>& distances)>;
+    // The distance answered for every board of a list when no thread could be started.
+    static constexpr int kNoThread = -2;
 
     // closing: the game's flag of its end, which ends a search as well.
     SizedSolveService(MainWindowOps& win, PatternDatabase& tables, const std::atomic<bool>& closing);
@@ -47,6 +54,11 @@ public:
     // done(answer) runs on the UI thread unless a newer ask or cancel() came first.
     void ask(const SizedBoard& board, Done done);
     void cancel();
+    // The shortest distances of boards (of size size), in order: -1 for a
+    // board that is not a solvable 3×3 one. done runs on the UI thread; a
+    // list is answered before a hint's question waiting beside it, and
+    // neither ask nor cancel drops it.
+    void ask_distances(int size, std::vector<Cells> boards, DistancesDone done);
     // Stops the search under way and ends the thread; nothing is answered afterwards.
     void close();
 
@@ -57,7 +69,15 @@ public:
     bool searching() const { return searching_.load(); }
 
 private:
+    struct List {
+        int size = 0;
+        std::vector<Cells> boards;
+        DistancesDone done;
+    };
+
+    bool started();  // lock_ held: the thread runs, started now if need be
     void run();
+    void answer_list(List list);  // worker thread, lock_ released
     SizedAnswer answer(const SizedBoard& board, bool& stopped);
     bool on_plan(const SizedBoard& board);  // worker thread only
     bool current(uint64_t serial) const;
@@ -72,6 +92,7 @@ private:
     std::condition_variable wake_;
     std::optional<SizedBoard> asked_;  // waiting for the thread
     Done done_;
+    std::deque<List> lists_;  // waiting for the thread, oldest first
     uint64_t serial_ = 0;  // bumped by every ask and cancel
     bool quit_ = false;
     std::thread thread_;

@@ -97,7 +97,7 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     ui->setupUi(this);
     game.session_record = &record;
     record.set_sized_asker([this](int size, const std::vector<Cells>& boards, auto, auto done) {
-        small_distances.ask(size, boards, std::move(done));
+        assist.sized_service().ask_distances(size, boards, std::move(done));
     });
     record.changed = [this] { show_goal_result(); };
     // A new board puts back the memo the result took the place of.

@@ -17,7 +17,6 @@
 #include "core/SessionRecord.h"
 #include "platform/Platform.h"
 #include "solver/DistanceService.h"
-#include "solver/EightPuzzleDistances.h"
 #include "solver/HandAssist.h"
 #include "solver/RunControl.h"
 #include "storage/RecordHistory.h"
@@ -152,9 +151,8 @@ public:
     SessionRecord record{game, [this](const auto& boards, auto progress, auto done) {
                              distances.ask_batch(boards, std::move(progress), std::move(done));
                          }};
-    // The record's distances of 3×3 boards.
-    static_assert(EightPuzzleDistances::kNoThread == SessionRecord::kNoMemory, "the record reads its answers");
-    EightPuzzleDistances small_distances{*this};
+    // The record's distances of 3×3 boards come from the assist's other sizes' service.
+    static_assert(SizedSolveService::kNoThread == SessionRecord::kNoMemory, "the record reads its answers");
     // Keeps every hand solve in store from now on (called before the first
     // one). A store that cannot keep them is said once, in a box that lets
     // the game play on; the session's record goes on in memory. Without it nothing is kept.

@@ -1,7 +1,7 @@
 // The session's record on boards of other sizes than 4×4: a hand solve is
 // kept with its size and its start; a 3×3 board's shortest length and chart
-// come from the complete 3×3 table on a thread of their own, and a 5×5
-// board's shortest stays unknown, never awaited.
+// come from the complete 3×3 table on the other sizes' solve service, and a
+// 5×5 board's shortest stays unknown, never awaited.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +11,8 @@
 #include "core/GoalResult.h"
 #include "core/HandPlay.h"
 #include "core/SessionRecord.h"
-#include "solver/EightPuzzleDistances.h"
+#include "platform/ThreadStart.h"
+#include "solver/SizedSolveService.h"
 #include "support/GameFixture.h"
 #include "support/Patience.h"
 
@@ -22,7 +23,7 @@ struct SizedRecord : GameFixture {
     int four_asked = 0;
     SessionRecord record{game, [this](const std::vector<Board>&, std::function<void(int, int)>,
                                       std::function<void(const std::vector<int>&)>) { ++four_asked; }};
-    EightPuzzleDistances small{win};
+    SizedSolveService small{win, PatternDatabase::shared(), game.closing};
     std::vector<int> sizes_asked;
 
     SizedRecord()
@@ -33,7 +34,7 @@ struct SizedRecord : GameFixture {
         game.session_record = &record;
         record.set_sized_asker([this](int size, const std::vector<Cells>& boards, auto, auto done) {
             sizes_asked.push_back(size);
-            small.ask(size, boards, std::move(done));
+            small.ask_distances(size, boards, std::move(done));
         });
     }
 
@@ -77,7 +78,7 @@ TEST_F(SizedRecord, AHandSolveKeepsItsSizeAndStartAndItsShortestWhereTheSizeHasO
         ASSERT_EQ(along.size(), c.slides.size() + 1);
         EXPECT_EQ(along.back(), Cells(solved_board(c.size).cells));
 
-        // The chart's question, answered on the table's thread.
+        // The chart's question, answered on the service's thread.
         if (c.shortest >= 0) {
             ASSERT_GT(win.run_posted_within(kPatienceMs), 0) << "no answer came";
         }
@@ -113,6 +114,39 @@ TEST_F(SizedRecord, ABoardOfAnotherSizeOnTheSameDealIsAnotherBoard)
     EXPECT_EQ(e.start, Cells(solved_board(3).cells));
     EXPECT_EQ(e.path, (std::vector<uint8_t>{7, 8}));
     EXPECT_EQ(e.micros, 500000);
+}
+
+TEST_F(SizedRecord, ListsAreAllAnsweredInOrderBesideTheHintsQuestions)
+{
+    std::vector<std::vector<int>> lists;
+    const auto keep = [&](const std::vector<int>& d) { lists.push_back(d); };
+    // Two cells swapped: no solvable 3×3 board.
+    small.ask_distances(3, {Cells(solved_board(3).cells), Cells({1, 2, 3, 4, 5, 6, 7, 0, 8}), Cells({2, 1, 3, 4, 5, 6, 7, 8, 0})},
+                        keep);
+    bool hinted = false;
+    small.ask(sized_board({1, 2, 3, 4, 5, 6, 0, 7, 8}, 3), [&](const SizedAnswer&) { hinted = true; });
+    small.cancel();
+    small.ask_distances(4, {Cells(solved_board(4).cells)}, keep);  // not a 3×3 board
+    while (lists.size() < 2) ASSERT_GT(win.run_posted_within(kPatienceMs), 0) << "a list was not answered";
+    EXPECT_EQ(lists, (std::vector<std::vector<int>>{{0, 1, -1}, {-1}})) << "a cancelled hint drops no list";
+    win.run_posted();
+    EXPECT_FALSE(hinted) << "the cancelled hint";
+}
+
+TEST_F(SizedRecord, WithoutAThreadTheChartSaysItHadNoMemory)
+{
+    struct Refused {
+        Refused() { refused_thread_starts = 1 << 20; }
+        ~Refused() { refused_thread_starts = 0; }
+    } refused;
+    solve({1, 2, 3, 0, 4, 6, 7, 5, 8}, {4, 7, 8});
+    ASSERT_GT(win.run_posted_within(kPatienceMs), 0) << "no answer came";
+    ASSERT_FALSE(record.entries().empty());
+    const SolveEntry& e = record.entries().back();
+    EXPECT_LT(refused_thread_starts, 1 << 20) << "the service asked for its thread";
+    EXPECT_TRUE(e.no_memory);
+    EXPECT_EQ(e.distances, (std::vector<int>{-1, -1, -1, 0}));
+    EXPECT_FALSE(SessionRecord::finding_shortest(e)) << "nothing more is awaited";
 }
 
 }  // namespace

@@ -152,7 +152,10 @@ TEST_F(ShortestRunTest, StopOrExitDuringTheSearchEndsTheRunWithoutASlide)
         const double seconds = std::chrono::duration<double>(Clock::now() - asked).count();
         stopper.join();
         win.on_record = nullptr;
-        EXPECT_LT(seconds, 1.0);  // generous for sanitizer builds
+        // The search would go on for many seconds unstopped (its "found"
+        // memo and slides would then be in the story); the bound only
+        // catches a hang, however busy the machine.
+        EXPECT_LT(seconds, kPatienceMs / 1000.0);
         const auto s = story();
         const std::vector<std::string> expected = {"Cursor=crHourGlass", kSearching, kStopped, "Sync{", "Label=",
                                                    kShuffling, "ShowMode=3", "Cursor=crDefault", "}Sync"};
