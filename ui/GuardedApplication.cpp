@@ -4,8 +4,8 @@
 #include <exception>
 #include <new>
 
-const char* const kHandlerNoMemory = "メモリが足りないため、ゲームを終了します。";
-const char* const kHandlerFailed = "エラーが起きたため、ゲームを終了します。";
+const char* const kHandlerNoMemory = QT_TRANSLATE_NOOP("GuardedApplication", "メモリが足りないため、ゲームを終了します。");
+const char* const kHandlerFailed = QT_TRANSLATE_NOOP("GuardedApplication", "エラーが起きたため、ゲームを終了します。");
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -32,7 +32,7 @@ void GuardedApplication::handler_failed(const char* text)
     if (!ending_) {
         ending_ = true;
         try {
-            QMessageBox box(QMessageBox::Information, "Korvane(Ver 1.1)", QString::fromUtf8(text), QMessageBox::Ok,
+            QMessageBox box(QMessageBox::Information, "Korvane(Ver 1.1)", translate("GuardedApplication", text), QMessageBox::Ok,
                             activeWindow());
             box.exec();
         } catch (...) {

@@ -480,6 +480,9 @@ void TKorvane::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+        // The count of moves anew; during a run the worker owns the count,
+        // and its next move shows it in the new language.
+        if (!run.running() && !panels_[0]->text().isEmpty()) panels_[0]->setText(q(moves_text(game.move_count)));
     }
     QMainWindow::changeEvent(event);
 }
