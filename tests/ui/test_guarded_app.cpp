@@ -1,7 +1,7 @@
 // The game's application object: an exception out of an event handler (a
 // slot run by the event loop, or an event sent directly) goes no further;
-// the player is told in Japanese that the game ends, and every event loop
-// is left with status 1.
+// the player is told that the game ends, in Japanese unless English is in
+// force, and every event loop is left with status 1.
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -15,6 +15,7 @@
 #include "support/FakePlatform.h"
 #include "support/Patience.h"
 #include "ui/GuardedApplication.h"
+#include "ui/Language.h"
 #include "ui/TKorvane.h"
 
 namespace {
@@ -149,6 +150,18 @@ private slots:
         QTimer::singleShot(0, &scope, [] { QCoreApplication::exit(0); });
         QCOMPARE(app()->run(), 0);
         QVERIFY(loop_ran);
+    }
+
+    void toldInEnglishWhenEnglishIsInForce()
+    {
+        QVERIFY(language::set(language::kEnglish));
+        BoxAnswerer answers(QMessageBox::Ok);
+        Throwing target;
+        QEvent user(QEvent::User);
+        QVERIFY(!QCoreApplication::sendEvent(&target, &user));
+        language::set(language::kJapanese);
+        QCOMPARE(answers.texts, QStringList{"Not enough memory: the game ends."});
+        QCOMPARE(app()->run(), 1);  // the end the failure asked for
     }
 };
 
