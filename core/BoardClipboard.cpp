@@ -2,10 +2,18 @@
 
 #include "core/SessionRecord.h"
 #include "core/StatusClock.h"
+#include "core/Translatable.h"
 
-const char* const kPasteRefused = "配置を貼り付けられません。\n";
-const char* const kPasteNoText = "クリップボードに文字がありません。";
-const char* const kPasteNoAnswer = "クリップボードが応答しません。";
+#include <cstdio>
+
+const char* const kPasteRefused = KORVANE_TR("Game", "配置を貼り付けられません。\n");
+const char* const kPasteNoText = KORVANE_TR("Game", "クリップボードに文字がありません。");
+const char* const kPasteNoAnswer = KORVANE_TR("Game", "クリップボードが応答しません。");
+
+namespace {
+// printf format: the largest number the board takes.
+const char* const kOutOfRange = KORVANE_TR("Game", "0から%d以外の数があります。");
+}  // namespace
 
 std::string board_copy_text(const Game& game)
 {
@@ -17,19 +25,22 @@ std::string board_copy_text(const Game& game)
 
 std::string paste_refusal_text(ArrangementError e, int size)
 {
-    if (size != 4 && e == ArrangementError::OutOfRange)
-        return "0から" + std::to_string(size * size - 1) + "以外の数があります。";
+    const char* text = "";
     switch (e) {
     case ArrangementError::None: return "";
-    case ArrangementError::NotANumber: return "数でないものがあります。";
-    case ArrangementError::Not16Numbers: return "数が16個ではありません。";
-    case ArrangementError::OutOfRange: return "0から15以外の数があります。";
-    case ArrangementError::RepeatedNumber: return "同じ数が二度あります。";
-    case ArrangementError::WrongParity: return "この配置は解けません。";
-    case ArrangementError::TooLong: return "長すぎます。";
-    case ArrangementError::WrongCount: return "数の個数が盤の大きさに合いません。";
+    case ArrangementError::NotANumber: text = KORVANE_TR("Game", "数でないものがあります。"); break;
+    case ArrangementError::Not16Numbers: text = KORVANE_TR("Game", "数が16個ではありません。"); break;
+    case ArrangementError::OutOfRange: {
+        char line[160];
+        std::snprintf(line, sizeof line, tr_text("Game", kOutOfRange).c_str(), size * size - 1);
+        return line;
     }
-    return "";
+    case ArrangementError::RepeatedNumber: text = KORVANE_TR("Game", "同じ数が二度あります。"); break;
+    case ArrangementError::WrongParity: text = KORVANE_TR("Game", "この配置は解けません。"); break;
+    case ArrangementError::TooLong: text = KORVANE_TR("Game", "長すぎます。"); break;
+    case ArrangementError::WrongCount: text = KORVANE_TR("Game", "数の個数が盤の大きさに合いません。"); break;
+    }
+    return tr_text("Game", text);
 }
 
 bool paste_board(Game& game, const ClipboardText& clip)
@@ -38,9 +49,9 @@ bool paste_board(Game& game, const ClipboardText& clip)
     std::vector<int> cells;
     std::string reason;
     if (clip.status == ClipboardText::Status::NoAnswer) {
-        reason = kPasteNoAnswer;
+        reason = tr_text("Game", kPasteNoAnswer);
     } else if (clip.status == ClipboardText::Status::NoText || (clip.head.empty() && !clip.longer)) {
-        reason = kPasteNoText;
+        reason = tr_text("Game", kPasteNoText);
     } else if (clip.longer || clip.head.size() > kArrangementMaxLength) {
         reason = paste_refusal_text(ArrangementError::TooLong);
     } else {
@@ -53,7 +64,7 @@ bool paste_board(Game& game, const ClipboardText& clip)
         reason = paste_refusal_text(e, size ? size : game.size);
     }
     if (!reason.empty()) {
-        game.win.show_message(std::string(kPasteRefused) + reason);
+        game.win.show_message(tr_text("Game", kPasteRefused) + reason);
         return false;
     }
     game.set_arrangement(cells);

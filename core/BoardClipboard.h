@@ -37,7 +37,7 @@ bool paste_board(Game& game, const ClipboardText& clip);
 bool paste_board(Game& game, const std::string& text);
 
 // The player's explanation of why a text was refused, for a board of size
-// cells wide.
+// cells wide, in the language in force.
 std::string paste_refusal_text(ArrangementError e, int size = 4);
 
 extern const char* const kPasteRefused;

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr const char* kMoveError = "### Error at move(): tgt =%d i=%d";
-constexpr const char* kSwapError = "error! swap()\n 番号 %d の駒が見つかりません。";
-constexpr const char* kEmptyCellError = "空きの番号(emp)が正しくありません。";
+constexpr const char* kSwapError = KORVANE_TR("Game", "error! swap()\n 番号 %d の駒が見つかりません。");
+constexpr const char* kEmptyCellError = KORVANE_TR("Game", "空きの番号(emp)が正しくありません。");
 constexpr const char* kShuffleMemo = KORVANE_TR("Game", "駒をランダムに入替えています。");
-constexpr const char* kMovesPrefix = "移動 :";
+constexpr const char* kMovesPrefix = KORVANE_TR("Game", "移動 :");
 
 }  // namespace
 
@@ -25,6 +25,8 @@ const char* mode_memo(int mode)
     }
     return "";
 }
+
+std::string moves_text(int count) { return tr_text("Game", kMovesPrefix) + std::to_string(count); }
 
 Game::Game(MainWindowOps& w, Platform& s) : win(w), sys(s) {}
 
@@ -121,7 +123,7 @@ void Game::commit_move(int i, int tgt, int count_step)
     mu = i;
     publish_board();
     move_count += count_step;
-    win.set_status_text(0, kMovesPrefix + std::to_string(move_count));
+    win.set_status_text(0, moves_text(move_count));
     if (!walking_ && mode == MODE_HAND) tell(count_step < 0 ? BoardChange::Undo : BoardChange::Slide);
 }
 
@@ -193,7 +195,7 @@ void Game::swap(int n)
             return;
         }
     }
-    std::snprintf(msg_buf, sizeof msg_buf, kSwapError, n);
+    std::snprintf(msg_buf, sizeof msg_buf, tr_text("Game", kSwapError).c_str(), n);
     win.show_message(msg_buf);
 }
 
@@ -243,7 +245,7 @@ void Game::shuffle()
     ++deal_serial;
     scrambled = true;
     move_count = 0;
-    win.set_status_text(0, std::string(kMovesPrefix) + "0");
+    win.set_status_text(0, moves_text(0));
     start_sec = static_cast<int32_t>(sys.tick_seconds());
     if (mode == MODE_HAND) tell(BoardChange::Arranged);
 }
@@ -282,7 +284,7 @@ void Game::set_arrangement(const std::vector<int>& cells)
     ++deal_serial;
     scrambled = true;
     move_count = 0;
-    win.set_status_text(0, std::string(kMovesPrefix) + "0");
+    win.set_status_text(0, moves_text(0));
     start_sec = static_cast<int32_t>(sys.tick_seconds());
     if (mode == MODE_HAND) tell(BoardChange::Arranged);
 }

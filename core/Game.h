@@ -30,6 +30,8 @@ enum class BoardChange {
 
 // The memo's text of each mode, as the mode switch shows it.
 const char* mode_memo(int mode);
+// The status bar's count of moves, in the language in force.
+std::string moves_text(int count);
 
 class SessionRecord;
 

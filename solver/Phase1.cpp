@@ -4,15 +4,16 @@
 
 #include <cstdio>
 
+#include "core/Translatable.h"
 #include "solver/SolverWorker.h"
 
 namespace {
 
 constexpr int kGroupBudget = 100;
-constexpr const char* kNotHome = "%dの駒を%d回の移動では正規の場所に移動できませんでした。";
-constexpr const char* kNotFound = "駒 %d が見つかりません。\nauto_phase1()";
-constexpr const char* kTile4NotFound = "error at auto_phase1();駒4がみつかりません。";
-constexpr const char* kTile8NotFound = "error at auto_phase1();駒8がみつかりません。";
+constexpr const char* kNotHome = KORVANE_TR("Game", "%dの駒を%d回の移動では正規の場所に移動できませんでした。");
+constexpr const char* kNotFound = KORVANE_TR("Game", "駒 %d が見つかりません。\nauto_phase1()");
+constexpr const char* kTile4NotFound = KORVANE_TR("Game", "error at auto_phase1();駒4がみつかりません。");
+constexpr const char* kTile8NotFound = KORVANE_TR("Game", "error at auto_phase1();駒8がみつかりません。");
 constexpr const char* kBoardDump =
     "%3d %3d %3d %3d\n%3d %3d %3d %3d\n%3d %3d %3d %3d\n%3d %3d %3d %3d";
 
@@ -27,12 +28,13 @@ struct MoverKind {
     int row_start;
 };
 
-const MoverKind kMove1_3{"move1_3():予期しないケース\nkoma=%d n=%d dx=%d dy=%d",
-                         "error at move1_3()\n%d の駒が目的地%dより前にいる(dx=%d)のはおかしい。", true,
-                         false, 0};
-const MoverKind kMove4{"move4():予期しないケース\nkoma=%d n=%d dx=%d dy=%d", nullptr, false, true, 0};
-const MoverKind kMove8{"move8():予期しないケース\nkoma=%d n=%d dx=%d dy=%d", "1..3の駒の行が少ない。エラー",
-                       false, true, 4};
+const MoverKind kMove1_3{KORVANE_TR("Game", "move1_3():予期しないケース\nkoma=%d n=%d dx=%d dy=%d"),
+                         KORVANE_TR("Game", "error at move1_3()\n%d の駒が目的地%dより前にいる(dx=%d)のはおかしい。"),
+                         true, false, 0};
+const MoverKind kMove4{KORVANE_TR("Game", "move4():予期しないケース\nkoma=%d n=%d dx=%d dy=%d"), nullptr, false, true,
+                       0};
+const MoverKind kMove8{KORVANE_TR("Game", "move8():予期しないケース\nkoma=%d n=%d dx=%d dy=%d"),
+                       KORVANE_TR("Game", "1..3の駒の行が少ない。エラー"), false, true, 4};
 
 // The tile's row is placed except its last cell, which holds a tile, and the
 // tile stands right under it: it cannot come in from below.
@@ -70,7 +72,7 @@ int mover(SolverWorker& w, const MoverKind& kind, int koma, int n, int dx, int d
     if (dy != 0) {
         if (kind.guard && dx < 0) {
             if (kind.guard_has_args)
-                std::snprintf(g.msg_buf, sizeof g.msg_buf, kind.guard, koma, n, dx);
+                std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kind.guard).c_str(), koma, n, dx);
             else
                 std::snprintf(g.msg_buf, sizeof g.msg_buf, "%s", kind.guard);
             g.win.show_message(g.msg_buf);
@@ -82,7 +84,7 @@ int mover(SolverWorker& w, const MoverKind& kind, int koma, int n, int dx, int d
         }
     }
 
-    std::snprintf(g.msg_buf, sizeof g.msg_buf, kind.unexpected, koma, n, dx, dy);
+    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kind.unexpected).c_str(), koma, n, dx, dy);
     g.win.show_message(g.msg_buf);
     const auto& b = g.board;
     std::snprintf(g.msg_buf, sizeof g.msg_buf, kBoardDump, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7],
@@ -105,7 +107,7 @@ void report_not_found(Game& g, int t)
     } else if (t == 8) {
         g.win.show_message(kTile8NotFound);
     } else {
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kNotFound, t);
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kNotFound).c_str(), t);
         g.win.show_message(g.msg_buf);
     }
 }
@@ -171,7 +173,7 @@ bool auto_phase1(SolverWorker& w)
             if (g.stop_req) return true;
 
             if (k != home) {
-                std::snprintf(g.msg_buf, sizeof g.msg_buf, kNotHome, t, kGroupBudget);
+                std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kNotHome).c_str(), t, kGroupBudget);
                 g.win.show_message(g.msg_buf);
                 return false;
             }

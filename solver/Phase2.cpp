@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "solver/BitCount.h"
 #include "solver/SolverWorker.h"
@@ -25,12 +26,12 @@
 
 namespace {
 
-constexpr const char* kProgress = "探索中：%6ld 手目";
+constexpr const char* kProgress = KORVANE_TR("Game", "探索中：%6ld 手目");
 constexpr const char* kFound = KORVANE_TR("Game", "探索成功！。探索パスを遡行しています。");
 constexpr const char* kReleased = KORVANE_TR("Game", "動的に確保したメモリの開放完了。");
 constexpr const char* kOverflow = "memory overflow";
-constexpr const char* kTileMissing = "駒 %d が見つかりません。\nauto_phase2()";
-constexpr const char* kEmptyCellMissing = "空きが下の２行にありません。\nauto_phase2()";
+constexpr const char* kTileMissing = KORVANE_TR("Game", "駒 %d が見つかりません。\nauto_phase2()");
+constexpr const char* kEmptyCellMissing = KORVANE_TR("Game", "空きが下の２行にありません。\nauto_phase2()");
 constexpr const char* kNoEmptyCell = "error! expand():";
 
 struct Node {
@@ -100,6 +101,7 @@ struct Search {
     Node* pool_head = nullptr;
     Node* pool_tail = nullptr;
     long blocks = 0;
+    std::string progress;  // kProgress in the language of the search's start
     uint64_t queued[kArrangements / 64] = {};  // root and every queued state
 };
 
@@ -224,7 +226,7 @@ bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
 
     if (w.report_progress) {
         const long blocks = g.mem_used.load(std::memory_order_relaxed) / w.node_size;
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kProgress, blocks);
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, s.progress.c_str(), blocks);
         g.win.post_memo(g.msg_buf);
     }
     return true;
@@ -256,12 +258,13 @@ bool auto_phase2(SolverWorker& w)
     if (!w.phase2_memory) w.phase2_memory.reset(new Phase2Memory);
     Search& s = w.phase2_memory->search;
     s = Search{};
+    s.progress = tr_text("Game", kProgress);
 
     for (int t = 9; t <= 15; ++t) {
         int c = 8;
         while (c < 16 && g.board[c] != t) ++c;
         if (c == 16) {
-            std::snprintf(g.msg_buf, sizeof g.msg_buf, kTileMissing, t);
+            std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kTileMissing).c_str(), t);
             g.win.show_message(g.msg_buf);
             return false;
         }

@@ -4,11 +4,12 @@
 
 #include <cstdio>
 
+#include "core/Translatable.h"
 #include "solver/SolverWorker.h"
 
 namespace {
 
-constexpr const char* kWalkFailed = "mu_move()でエラー。\nmu(%d) %d の位置に移動失敗!";
+constexpr const char* kWalkFailed = KORVANE_TR("Game", "mu_move()でエラー。\nmu(%d) %d の位置に移動失敗!");
 constexpr int kMaxPasses = 100;
 
 // The walk's last direction, coded as the empty cell moved.
@@ -40,7 +41,7 @@ int mu_move(SolverWorker& w, int n, int koma)
     Game& g = w.game;
     if (n < 0 || n > 15) {
         // Not a cell: the steps below would read outside the board.
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kWalkFailed, g.mu, n);
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kWalkFailed).c_str(), g.mu, n);
         g.win.show_message(g.msg_buf);
         return 0;
     }
@@ -99,7 +100,7 @@ int mu_move(SolverWorker& w, int n, int koma)
     }
 
     if (g.mu == n) return 1;
-    std::snprintf(g.msg_buf, sizeof g.msg_buf, kWalkFailed, g.mu, n);
+    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kWalkFailed).c_str(), g.mu, n);
     g.win.show_message(g.msg_buf);
     return 0;
 }

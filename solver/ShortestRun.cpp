@@ -7,7 +7,7 @@
 
 const char* const kShortestPreparing = KORVANE_TR("Game", "最短手順の準備をしています。");
 const char* const kShortestSearching = KORVANE_TR("Game", "最短手順を探索しています。");
-const char* const kShortestFound = "最短 %d 手の手順が見つかりました。";
+const char* const kShortestFound = KORVANE_TR("Game", "最短 %d 手の手順が見つかりました。");
 
 std::optional<ShortestRunOutcome> ready_tables(Game& g, PatternDatabase& tables)
 {
@@ -34,7 +34,7 @@ ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)
     case OptimalSolver::Status::Invalid: return ShortestRunOutcome::Failed;
     }
 
-    std::snprintf(g.msg_buf, sizeof g.msg_buf, kShortestFound, r.length());
+    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kShortestFound).c_str(), r.length());
     g.win.set_memo(g.msg_buf);
     for (int cell : r.cells) {
         if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;

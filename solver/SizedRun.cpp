@@ -7,7 +7,7 @@
 #include "core/Translatable.h"
 
 const char* const kLinesSearching = KORVANE_TR("Game", "一列ずつ揃える手順を探索しています（最短手順ではありません）。");
-const char* const kLinesFound = "一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。";
+const char* const kLinesFound = KORVANE_TR("Game", "一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。");
 const char* const kLinesFailed = KORVANE_TR("Game", "手順の探索に失敗しました。");
 const char* const kLinesNoTables =
     KORVANE_TR("Game", "仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。\n"
@@ -41,7 +41,7 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
     if (g.size == 3) {
         g.win.set_memo(kShortestSearching);
         tiles = EightPuzzleTable::shared().shortest_tiles(start);
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kShortestFound, static_cast<int>(tiles.size()));
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kShortestFound).c_str(), static_cast<int>(tiles.size()));
     } else {
         if (const auto ended = ready_tables(g, tables)) return *ended;
         g.win.set_memo(kLinesSearching);
@@ -53,7 +53,7 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
         case ReductionSolver::Status::Invalid: return ShortestRunOutcome::Failed;
         }
         tiles = std::move(r.tiles);
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, kLinesFound, static_cast<int>(tiles.size()));
+        std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kLinesFound).c_str(), static_cast<int>(tiles.size()));
     }
     if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
     g.win.set_memo(g.msg_buf);

@@ -19,8 +19,8 @@ constexpr const char* kPhase2Failed = KORVANE_TR("Game", "広さ優先の探索�
 constexpr const char* kSolved = KORVANE_TR("Game", "自動配置に成功!。\n使用メモリは回収済み。");
 constexpr const char* kSolvedBox = KORVANE_TR("Game", "自動配置に成功しました。\n新たなランダム配置を作ります。");
 constexpr const char* kSolvedCaption = "Korvane(Ver 1.1)";
-constexpr const char* kDemoCount = "デモ中:%d回目(%d回まで)";
-constexpr const char* kDemoCountUnlimited = "デモ中:%d回目(無制限)";
+constexpr const char* kDemoCount = KORVANE_TR("Game", "デモ中:%d回目(%d回まで)");
+constexpr const char* kDemoCountUnlimited = KORVANE_TR("Game", "デモ中:%d回目(無制限)");
 constexpr const char* kDemoNext = KORVANE_TR("Game", "自動配置に成功!。数秒後に次のデモに入ります。");
 constexpr const char* kStopped = KORVANE_TR("Game", "自動配置を中止しました。\n使用メモリは回収済みです。");
 constexpr const char* kBackToHand = KORVANE_TR("Game", "人間が操作するモードに移行しました。");
@@ -150,9 +150,9 @@ void TAutoThread::Execute()
             } else if (g.mode == MODE_DEMO) {
                 const int limit = g.demo_count;
                 if (limit == 0)
-                    std::snprintf(g.msg_buf, sizeof g.msg_buf, kDemoCountUnlimited, runs + 1);
+                    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kDemoCountUnlimited).c_str(), runs + 1);
                 else
-                    std::snprintf(g.msg_buf, sizeof g.msg_buf, kDemoCount, runs + 1, limit);
+                    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kDemoCount).c_str(), runs + 1, limit);
                 win.set_label(g.msg_buf);
                 if (solved) win.set_memo(kDemoNext);
                 pause_between_runs();

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: korvane [--scale 倍率] [--size 大きさ] [--lang 言語] [--no-save] [--help] [--version] [Qt のオプション]
+  --scale 倍率, --scale=倍率  ウィンドウを倍率倍の大きさで表示します。倍率は1から4までの数です（例: --scale 1.5）。
+  --size 大きさ, --size=大きさ  盤を大きさ×大きさのマスで始めます。大きさは3から10までの整数です（例: --size 5）。
+  --lang 言語, --lang=言語  この回だけ、言語（ja: 日本語、en: English）で表示します。
+  --no-save    設定と記録をファイルから読まず、ファイルに書きません。
+  --help       この説明を表示して終わります。
+  --version    版を表示して終わります。
+</source>
+        <translation>Usage: korvane [--scale FACTOR] [--size SIZE] [--lang LANGUAGE] [--no-save] [--help] [--version] [Qt options]
+  --scale FACTOR, --scale=FACTOR  Shows the window FACTOR times as large. FACTOR is a number from 1 to 4 (e.g. --scale 1.5).
+  --size SIZE, --size=SIZE  Starts with a board of SIZE×SIZE cells. SIZE is a whole number from 3 to 10 (e.g. --size 5).
+  --lang LANGUAGE, --lang=LANGUAGE  Shows the game in LANGUAGE (ja: Japanese, en: English) for this run only.
+  --no-save    Reads no options or records from files and writes none to them.
+  --help       Shows this help and ends.
+  --version    Shows the version and ends.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; というオプションはありません。</source>
+        <translation>There is no option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; の後に値がありません。</source>
+        <translation>&quot;%1&quot; needs a value after it.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は使えません。</source>
+        <translation>&quot;%1&quot; cannot be used.</translation>
+    </message>
+    <message>
+        <source>倍率 &quot;%1&quot; は使えません。</source>
+        <translation>The scale &quot;%1&quot; cannot be used.</translation>
+    </message>
+    <message>
+        <source>盤の大きさ &quot;%1&quot; は使えません。</source>
+        <translation>The board size &quot;%1&quot; cannot be used.</translation>
+    </message>
+    <message>
+        <source>言語 &quot;%1&quot; は使えません。</source>
+        <translation>The language &quot;%1&quot; cannot be used.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>デモモードです。</source>
@@ -164,6 +209,155 @@ Play on with a new arrangement?</translation>
     <message>
         <source>（一手遠ざかりました）</source>
         <translation> (one move farther)</translation>
+    </message>
+    <message>
+        <source>error! swap()
+ 番号 %d の駒が見つかりません。</source>
+        <translation>error! swap()
+ No tile found for number %d.</translation>
+    </message>
+    <message>
+        <source>空きの番号(emp)が正しくありません。</source>
+        <translation>The number of the empty cell (emp) is wrong.</translation>
+    </message>
+    <message>
+        <source>移動 :</source>
+        <translation>Moves: </translation>
+    </message>
+    <message>
+        <source>デモ中:%d回目(%d回まで)</source>
+        <translation>Demo: run %d (of %d)</translation>
+    </message>
+    <message>
+        <source>デモ中:%d回目(無制限)</source>
+        <translation>Demo: run %d (no limit)</translation>
+    </message>
+    <message>
+        <source>探索中：%6ld 手目</source>
+        <translation>Searching: move %6ld</translation>
+    </message>
+    <message>
+        <source>駒 %d が見つかりません。
+auto_phase2()</source>
+        <translation>Tile %d not found.
+auto_phase2()</translation>
+    </message>
+    <message>
+        <source>空きが下の２行にありません。
+auto_phase2()</source>
+        <translation>The empty cell is not in the bottom two rows.
+auto_phase2()</translation>
+    </message>
+    <message>
+        <source>最短 %d 手の手順が見つかりました。</source>
+        <translation>Shortest solution found. Moves: %d.</translation>
+    </message>
+    <message>
+        <source>一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。</source>
+        <translation>Line-by-line solution found (not the shortest). Moves: %d.</translation>
+    </message>
+    <message>
+        <source>配置を貼り付けられません。
+</source>
+        <translation>The arrangement cannot be pasted.
+</translation>
+    </message>
+    <message>
+        <source>クリップボードに文字がありません。</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>クリップボードが応答しません。</source>
+        <translation>The clipboard does not answer.</translation>
+    </message>
+    <message>
+        <source>0から%d以外の数があります。</source>
+        <translation>There is a number outside 0 to %d.</translation>
+    </message>
+    <message>
+        <source>数でないものがあります。</source>
+        <translation>There is something that is not a number.</translation>
+    </message>
+    <message>
+        <source>数が16個ではありません。</source>
+        <translation>There are not 16 numbers.</translation>
+    </message>
+    <message>
+        <source>同じ数が二度あります。</source>
+        <translation>A number is there twice.</translation>
+    </message>
+    <message>
+        <source>この配置は解けません。</source>
+        <translation>This arrangement cannot be solved.</translation>
+    </message>
+    <message>
+        <source>長すぎます。</source>
+        <translation>The text is too long.</translation>
+    </message>
+    <message>
+        <source>数の個数が盤の大きさに合いません。</source>
+        <translation>The count of numbers does not fit any board size.</translation>
+    </message>
+    <message>
+        <source>%dの駒を%d回の移動では正規の場所に移動できませんでした。</source>
+        <translation>Tile %d could not be brought to its place in %d moves.</translation>
+    </message>
+    <message>
+        <source>駒 %d が見つかりません。
+auto_phase1()</source>
+        <translation>Tile %d not found.
+auto_phase1()</translation>
+    </message>
+    <message>
+        <source>error at auto_phase1();駒4がみつかりません。</source>
+        <translation>error at auto_phase1(); tile 4 not found.</translation>
+    </message>
+    <message>
+        <source>error at auto_phase1();駒8がみつかりません。</source>
+        <translation>error at auto_phase1(); tile 8 not found.</translation>
+    </message>
+    <message>
+        <source>move1_3():予期しないケース
+koma=%d n=%d dx=%d dy=%d</source>
+        <translation>move1_3(): unexpected case
+koma=%d n=%d dx=%d dy=%d</translation>
+    </message>
+    <message>
+        <source>error at move1_3()
+%d の駒が目的地%dより前にいる(dx=%d)のはおかしい。</source>
+        <translation>error at move1_3()
+Tile %d cannot be ahead of its goal %d (dx=%d).</translation>
+    </message>
+    <message>
+        <source>move4():予期しないケース
+koma=%d n=%d dx=%d dy=%d</source>
+        <translation>move4(): unexpected case
+koma=%d n=%d dx=%d dy=%d</translation>
+    </message>
+    <message>
+        <source>move8():予期しないケース
+koma=%d n=%d dx=%d dy=%d</source>
+        <translation>move8(): unexpected case
+koma=%d n=%d dx=%d dy=%d</translation>
+    </message>
+    <message>
+        <source>1..3の駒の行が少ない。エラー</source>
+        <translation>The row of tiles 1..3 is too small. Error</translation>
+    </message>
+    <message>
+        <source>mu_move()でエラー。
+mu(%d) %d の位置に移動失敗!</source>
+        <translation>Error in mu_move().
+mu(%d) failed to move to %d!</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDisplay</name>
+    <message>
+        <source>korvane: 画面を開けません（%s）。
+</source>
+        <translation>korvane: cannot open the screen (%s).
+</translation>
     </message>
 </context>
 <context>
@@ -607,6 +801,12 @@ This session&apos;s record will be lost when the game ends.</translation>
     <message>
         <source>ようこそ！</source>
         <translation>Welcome!</translation>
+    <name>main</name>
+    <message>
+        <source>korvane: 倍率 %1 では画面に収まらないため、倍率 %2 で表示します。
+</source>
+        <translation>korvane: scale %1 does not fit the screen; showing at scale %2.
+</translation>
     </message>
 </context>
 </TS>

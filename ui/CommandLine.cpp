@@ -4,8 +4,11 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/SizedBoard.h"
+#include "ui/Language.h"
+#include "ui/SavedOptions.h"
 #include "ui/ScaleOption.h"
 
 namespace {
@@ -16,22 +19,47 @@ const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platfo
                                        "name",     "visual",             "style",         "stylesheet", "qmljsdebugger"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
 
-std::string refused(const std::string& why) { return "korvane: " + why + "\n" + command_line_usage(); }
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "使い方: korvane [--scale 倍率] [--size 大きさ] [--lang 言語] [--no-save] [--help] [--version] [Qt のオプション]\n"
+    "  --scale 倍率, --scale=倍率  ウィンドウを倍率倍の大きさで表示します。"
+    "倍率は1から4までの数です（例: --scale 1.5）。\n"
+    "  --size 大きさ, --size=大きさ  盤を大きさ×大きさのマスで始めます。"
+    "大きさは3から10までの整数です（例: --size 5）。\n"
+    "  --lang 言語, --lang=言語  この回だけ、言語（ja: 日本語、en: English）で表示します。\n"
+    "  --no-save    設定と記録をファイルから読まず、ファイルに書きません。\n"
+    "  --help       この説明を表示して終わります。\n"
+    "  --version    版を表示して終わります。\n");
+// The refusals; %1 is what was given, as given.
+const char* const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "\"%1\" というオプションはありません。");
+const char* const kNoValue = QT_TRANSLATE_NOOP("CommandLine", "\"%1\" の後に値がありません。");
+const char* const kNoUse = QT_TRANSLATE_NOOP("CommandLine", "\"%1\" は使えません。");
+const char* const kBadScale = QT_TRANSLATE_NOOP("CommandLine", "倍率 \"%1\" は使えません。");
+const char* const kBadSize = QT_TRANSLATE_NOOP("CommandLine", "盤の大きさ \"%1\" は使えません。");
+const char* const kBadLanguage = QT_TRANSLATE_NOOP("CommandLine", "言語 \"%1\" は使えません。");
+
+QString text_in(const std::string& lang, const char* text)
+{
+    return language::text_in(QString::fromStdString(lang), "CommandLine", text);
+}
+
+std::string refused(const std::string& lang, const char* why, const QString& given)
+{
+    return "korvane: " + text_in(lang, why).arg(given).toStdString() + "\n" + command_line_usage(lang);
+}
+
+// The language of the run's answers: the last --lang given when the game
+// has every language given, else the one kept with the options (none read
+// with --no-save).
+std::string answers_language(const QStringList& langs, bool no_save)
+{
+    if (!langs.isEmpty() && std::all_of(langs.begin(), langs.end(), language::known)) return langs.last().toStdString();
+    return no_save ? language::kJapanese : SavedOptions().read_language().toStdString();
+}
 
 }  // namespace
 
-std::string command_line_usage()
-{
-    return "使い方: korvane [--scale 倍率] [--size 大きさ] [--lang 言語] [--no-save] [--help] [--version] [Qt のオプション]\n"
-           "  --scale 倍率, --scale=倍率  ウィンドウを倍率倍の大きさで表示します。"
-           "倍率は1から4までの数です（例: --scale 1.5）。\n"
-           "  --size 大きさ, --size=大きさ  盤を大きさ×大きさのマスで始めます。"
-           "大きさは3から10までの整数です（例: --size 5）。\n"
-           "  --lang 言語, --lang=言語  この回だけ、言語（ja: 日本語、en: English）で表示します。\n"
-           "  --no-save    設定と記録をファイルから読まず、ファイルに書きません。\n"
-           "  --help       この説明を表示して終わります。\n"
-           "  --version    版を表示して終わります。\n";
-}
+std::string command_line_usage(const std::string& lang) { return text_in(lang, kUsage).toStdString(); }
 
 std::string version_line() { return std::string("korvane ") + KORVANE_VERSION; }
 
@@ -60,7 +88,9 @@ CommandLine read_command_line(int argc, const char* const* argv)
     if (args.isEmpty()) args << "korvane";
 
     CommandLine line;
-    if (!parser.parse(args)) {
+    const bool parsed = parser.parse(args);
+    line.texts_lang = answers_language(parser.values(lang), parser.isSet(no_save));
+    if (!parsed) {
         line.action = CommandLine::Refuse;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -71,10 +101,10 @@ CommandLine read_command_line(int argc, const char* const* argv)
                     typed = a.section('=', 0, 0);
                     break;
                 }
-            line.message = refused("\"" + typed.toStdString() + "\" というオプションはありません。");
+            line.message = refused(line.texts_lang, kUnknownOption, typed);
         } else {
             // The only other fault: an option that takes a value came last, without it.
-            line.message = refused("\"" + args.last().toStdString() + "\" の後に値がありません。");
+            line.message = refused(line.texts_lang, kNoValue, args.last());
         }
         return line;
     }
@@ -88,7 +118,7 @@ CommandLine read_command_line(int argc, const char* const* argv)
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Refuse;
-        line.message = refused("\"" + parser.positionalArguments().first().toStdString() + "\" は使えません。");
+        line.message = refused(line.texts_lang, kNoUse, parser.positionalArguments().first());
         return line;
     }
     line.no_save = parser.isSet(no_save);
@@ -96,7 +126,7 @@ CommandLine read_command_line(int argc, const char* const* argv)
     for (const QString& value : parser.values(scale)) {
         if (!parse_scale(value.toStdString(), line.scale)) {
             line.action = CommandLine::Refuse;
-            line.message = refused("倍率 \"" + value.toStdString() + "\" は使えません。");
+            line.message = refused(line.texts_lang, kBadScale, value);
             line.scale = 0;
             return line;
         }
@@ -107,7 +137,7 @@ CommandLine read_command_line(int argc, const char* const* argv)
         const int n = width.match(value).hasMatch() ? value.toInt() : 0;
         if (n < kMinBoardSize || n > kMaxBoardSize) {
             line.action = CommandLine::Refuse;
-            line.message = refused("盤の大きさ \"" + value.toStdString() + "\" は使えません。");
+            line.message = refused(line.texts_lang, kBadSize, value);
             line.size = 0;
             return line;
         }
@@ -116,7 +146,7 @@ CommandLine read_command_line(int argc, const char* const* argv)
     for (const QString& value : parser.values(lang)) {
         if (value != "ja" && value != "en") {
             line.action = CommandLine::Refuse;
-            line.message = refused("言語 \"" + value.toStdString() + "\" は使えません。");
+            line.message = refused(line.texts_lang, kBadLanguage, value);
             line.lang.clear();
             return line;
         }

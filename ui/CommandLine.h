@@ -15,12 +15,16 @@ struct CommandLine {
     bool no_save = false; // --no-save: no options or record read from or written to files
     std::string lang;     // --lang ja|en for this run only; empty: none given
     std::string message;  // for standard error when refused
+    // The language of the answers of this run (the usage, the refusals):
+    // the last --lang given when the game has every one given, else the one
+    // kept with the options (not read with --no-save), else "ja".
+    std::string texts_lang = "ja";
 };
 
 CommandLine read_command_line(int argc, const char* const* argv);
 
-// The usage, ending in a newline.
-std::string command_line_usage();
+// The usage, ending in a newline, in the language given ("ja" or "en").
+std::string command_line_usage(const std::string& lang = "ja");
 
 // "korvane 1.1"
 std::string version_line();

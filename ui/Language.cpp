@@ -65,4 +65,16 @@ bool set(const QString& code)
 
 QString current() { return in_force; }
 
+QString text_in(const QString& code, const char* context, const char* text)
+{
+    if (code == kEnglish) {
+        QTranslator english;
+        if (english.load(":/i18n/korvane_en.qm")) {
+            const QString translated = english.translate(context, text);
+            if (!translated.isEmpty()) return translated;
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
 }  // namespace language

@@ -21,4 +21,9 @@ bool set(const QString& code);
 // The language in force; "ja" before any set().
 QString current();
 
+// A text of the catalogue in the language given, whichever is in force; for
+// the texts of a run told before its language is put in force (the command
+// line). Needs no application object.
+QString text_in(const QString& code, const char* context, const char* text);
+
 }  // namespace language

@@ -1,6 +1,7 @@
 #include "ui/OpenDisplay.h"
 
 #include "ui/GuardedApplication.h"
+#include "ui/Language.h"
 
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ struct Held {
 };
 std::mutex held_lock;
 std::vector<Held> held;
+const char* const kCannotOpen = QT_TRANSLATE_NOOP("OpenDisplay", "korvane: 画面を開けません（%s）。\n");
+std::string cannot_open;  // kCannotOpen in the run's language
 QtMessageHandler passed_on = nullptr;
 
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -30,15 +33,19 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     // Qt aborts after a fatal message: end here instead.
     const std::string cause = held.empty() ? text.toStdString() : held.front().text;
-    std::fprintf(stderr, "korvane: 画面を開けません（%s）。\n", cause.c_str());
+    std::fprintf(stderr, cannot_open.c_str(), cause.c_str());
     std::fflush(stderr);
     _exit(1);
 }
 
 }  // namespace
 
-std::unique_ptr<GuardedApplication> open_display(AppArguments& args)
+std::unique_ptr<GuardedApplication> open_display(AppArguments& args, const QString& lang)
 {
+    {
+        std::lock_guard<std::mutex> lock(held_lock);
+        cannot_open = language::text_in(lang, "OpenDisplay", kCannotOpen).toStdString();
+    }
     passed_on = qInstallMessageHandler(hold_message);
     auto app = std::make_unique<GuardedApplication>(args.count, args.values.data());
     qInstallMessageHandler(passed_on);

@@ -2,7 +2,7 @@
 // Makes the application object, which opens the display. Where Qt cannot
 // open one (no DISPLAY, no server behind it, no usable platform) it would
 // abort; instead the program says so in one line on standard error and
-// ends with status 1.
+// ends with status 1, in the language given ("ja" or "en").
 
 #include "ui/GuardedApplication.h"
 #include <memory>
@@ -17,4 +17,4 @@ struct AppArguments {
     std::vector<char*> values;
 };
 
-std::unique_ptr<GuardedApplication> open_display(AppArguments& args);
+std::unique_ptr<GuardedApplication> open_display(AppArguments& args, const QString& lang = "ja");

@@ -480,6 +480,13 @@ void TKorvane::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+        // The count of moves anew, and the solve's time beside it in the room
+        // the count leaves; during a run the worker owns the count, and its
+        // next move shows it in the new language.
+        if (!run.running() && !panels_[0]->text().isEmpty()) {
+            panels_[0]->setText(q(moves_text(game.move_count)));
+            show_solve_time();
+        }
     }
     QMainWindow::changeEvent(event);
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     const CommandLine line = read_command_line(argc, argv);
     switch (line.action) {
     case CommandLine::Help:
-        std::fputs(command_line_usage().c_str(), stdout);
+        std::fputs(command_line_usage(line.texts_lang).c_str(), stdout);
         return 0;
     case CommandLine::Version:
         std::printf("%s\n", version_line().c_str());
@@ -46,7 +46,8 @@ int main(int argc, char** argv)
 
     apply_scale(line.scale);
     auto args = std::make_unique<AppArguments>(argc, argv);
-    std::unique_ptr<GuardedApplication> app = open_display(*args);
+    const QString texts_lang = QString::fromStdString(line.texts_lang);
+    std::unique_ptr<GuardedApplication> app = open_display(*args, texts_lang);
     fonts::install_font_substitutes();
     // A scale too large for the screen: the largest that fits instead, with
     // an application object made anew for it.
@@ -54,13 +55,15 @@ int main(int argc, char** argv)
     const int size = line.size ? line.size : line.no_save ? kDefaultBoardSize : SavedOptions().read().size;
     const double scale = scale_that_fits(line.scale, size);
     if (scale != line.scale) {
-        const QString text = QString("korvane: 倍率 %1 では画面に収まらないため、倍率 %2 で表示します。\n")
+        const char* const too_large =
+            QT_TRANSLATE_NOOP("main", "korvane: 倍率 %1 では画面に収まらないため、倍率 %2 で表示します。\n");
+        const QString text = language::text_in(texts_lang, "main", too_large)
                                  .arg(QString::number(line.scale), QString::number(scale));
         std::fputs(text.toUtf8().constData(), stderr);
         app.reset();
         apply_scale(scale);
         args = std::make_unique<AppArguments>(argc, argv);
-        app = open_display(*args);
+        app = open_display(*args, texts_lang);
     }
     QApplication::setApplicationName("Korvane");
     QGuiApplication::setDesktopFileName("korvane");

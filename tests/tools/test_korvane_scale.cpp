@@ -32,15 +32,23 @@ std::string read_file(const std::string& path)
     return s.str();
 }
 
-// env: assignments for the shell, e.g. "QT_QPA_PLATFORM=offscreen".
-Result run_game(const std::string& args, const std::string& env = "QT_QPA_PLATFORM=offscreen")
+// env: assignments for the shell, e.g. "QT_QPA_PLATFORM=offscreen". The
+// game's data and settings are in a fresh folder; kept_lang, when given, is
+// the language kept there with the options.
+Result run_game(const std::string& args, const std::string& env = "QT_QPA_PLATFORM=offscreen",
+                const std::string& kept_lang = "")
 {
     char dir[] = "/tmp/korvane-scale-test-XXXXXX";
     EXPECT_NE(mkdtemp(dir), nullptr);
     const std::string d = dir;
+    if (!kept_lang.empty()) {
+        std::system(("mkdir -p '" + d + "/config/korvane'").c_str());
+        std::ofstream(d + "/config/korvane/korvane.conf") << "[options]\nlang=" << kept_lang << "\n";
+    }
     // A game that starts by mistake is ended by the timeout (124).
-    const std::string cmd = "env -u DISPLAY -u QT_QPA_PLATFORM " + env + " timeout 20 '" + std::string(KORVANE_GAME) +
-                            "' " + args + " > " + d + "/out 2> " + d + "/err";
+    const std::string cmd = "env -u DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + d + "/config' XDG_DATA_HOME='" + d +
+                            "/data' " + env + " timeout 20 '" + std::string(KORVANE_GAME) + "' " + args + " > " + d +
+                            "/out 2> " + d + "/err";
     const int rc = std::system(cmd.c_str());
     Result r;
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -63,12 +71,14 @@ std::string screen_config(const std::string& screen)
     return conf;
 }
 
-// Starts the game on an offscreen screen of the given size and returns
-// what it writes on standard error until a line holds want (or 20 s pass);
-// then ends it.
+// Starts the game on an offscreen screen of the given size, with fresh data
+// and settings folders, and returns what it writes on standard error until a
+// line holds want (or the patience runs out); then ends it.
 std::string started_game_says(const std::vector<std::string>& args, const std::string& screen, const std::string& want)
 {
     const std::string conf = screen_config(screen);
+    char home[] = "/tmp/korvane-says-test-XXXXXX";
+    EXPECT_NE(mkdtemp(home), nullptr);
     int err[2];
     EXPECT_EQ(pipe(err), 0);
     const pid_t pid = fork();
@@ -77,6 +87,8 @@ std::string started_game_says(const std::vector<std::string>& args, const std::s
         close(err[0]);
         const std::string platform = "offscreen:configfile=" + conf;
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(KORVANE_GAME)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -98,6 +110,7 @@ std::string started_game_says(const std::vector<std::string>& args, const std::s
     waitpid(pid, nullptr, 0);
     close(err[0]);
     unlink(conf.c_str());
+    std::system(("rm -rf '" + std::string(home) + "'").c_str());
     return text;
 }
 
@@ -159,6 +172,15 @@ int status_into_closed_pipe(const std::vector<std::string>& args)
 }
 
 const char* const kUsage = "使い方: korvane [--scale 倍率]";
+const char* const kEnglishUsage = "Usage: korvane [--scale FACTOR]";
+
+// Kana or kanji in UTF-8: the lead bytes of U+3000 to U+9FFF.
+bool has_japanese(const std::string& s)
+{
+    for (unsigned char c : s)
+        if (c >= 0xE3 && c <= 0xE9) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -239,6 +261,45 @@ TEST(KorvaneScale, TooLargeForTheScreenBecomesTheLargestThatFits)
         SCOPED_TRACE(args.front());
         EXPECT_NE(started_game_says(args, "\"width\":1024,\"height\":768", want).find(want), std::string::npos);
     }
+}
+
+// The answers are in the run's language: the one --lang names on the same
+// command line, else the one kept with the options (not read with
+// --no-save); Japanese as they always were otherwise.
+TEST(KorvaneCommandLine, AnswersInTheLanguageOfTheRun)
+{
+    const struct {
+        const char* args;
+        const char* env;
+        const char* kept;
+        int status;
+        std::string out, err;  // what each begins with
+        bool english;
+    } cases[] = {
+        {"--help --lang en", "", "", 0, kEnglishUsage, "", true},
+        {"--lang=en --help", "", "ja", 0, kEnglishUsage, "", true},
+        {"--help", "", "en", 0, kEnglishUsage, "", true},
+        {"--help --lang ja", "", "en", 0, kUsage, "", false},
+        {"--help --no-save", "", "en", 0, kUsage, "", false},
+        {"--help", "", "", 0, kUsage, "", false},
+        {"--lang en --bogus", "", "", 2, "", std::string("korvane: There is no option \"--bogus\".\n") + kEnglishUsage, true},
+        {"--scale 9", "", "en", 2, "", std::string("korvane: The scale \"9\" cannot be used.\n") + kEnglishUsage, true},
+        {"--bogus", "", "", 2, "", std::string("korvane: \"--bogus\" というオプションはありません。\n") + kUsage, false},
+        {"--lang en", "DISPLAY=:9917", "", 1, "", "korvane: cannot open the screen (", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " kept=" + c.kept);
+        const Result r = run_game(c.args, c.env, c.kept);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        if (c.english) {
+            EXPECT_FALSE(has_japanese(r.out + r.err)) << r.out << r.err;
+        }
+    }
+    const std::string want = "korvane: scale 4 does not fit the screen; showing at scale 2.\n";
+    EXPECT_NE(started_game_says({"--lang", "en", "--scale", "4"}, "\"width\":1024,\"height\":768", want).find(want),
+              std::string::npos);
 }
 
 // Nothing it writes may end it: a refusal on standard error, the usage on

@@ -1,5 +1,6 @@
 // The game's command line as read before anything else: what it answers,
 // the scale it takes, Qt's own options let through, and what it refuses.
+#include <QTemporaryDir>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -175,5 +176,15 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+int main(int argc, char** argv)
+{
+    // The command line reads the language kept with the options: this
+    // test's own folder, never the home's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    CommandLineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_command_line.moc"

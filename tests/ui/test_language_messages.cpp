@@ -1,0 +1,151 @@
+// The texts the logic fills in itself reach the window in the language in
+// force, their numbers in them: a paste refused with the board's count, the
+// count of moves in the status bar, the shortest solution found, the DEMO
+// counter; in Japanese exactly as they always were.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "support/BoxAnswerer.h"
+#include "support/FakePlatform.h"
+#include "support/FormFixture.h"
+#include "support/Patience.h"
+#include "ui/Language.h"
+
+namespace {
+
+// Kana and kanji, full-width forms among them.
+const QRegularExpression kJapanese("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]");
+
+// The main form, keeping every text its DEMO label showed (a run clears it
+// when it ends).
+class LabelKeepingForm : public TKorvane {
+public:
+    using TKorvane::TKorvane;
+    QStringList labels;  // UI thread only
+
+    void set_label(const std::string& caption) override
+    {
+        TKorvane::set_label(caption);
+        run_on_ui([this] { labels << findChild<QLabel*>("LbMem")->text(); });
+    }
+};
+
+}  // namespace
+
+class LanguageMessagesTest : public QObject, FormFixture<FakePlatform, LabelKeepingForm> {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> config_;
+
+    // Starts a run from its button and returns once it has ended.
+    bool run_to_its_end(const char* mode_button)
+    {
+        QTest::mouseClick(button(mode_button), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return !w->run.running(); }, kPatienceMs);
+    }
+
+private slots:
+    void init()
+    {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+        QVERIFY(language::set(language::kJapanese));
+    }
+    void cleanup()
+    {
+        close_form();
+        language::set(language::kJapanese);
+    }
+
+    void filledInTextsReachTheWindow_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("demo");
+        QTest::newRow("Japanese") << "ja" << "配置を貼り付けられません。\n0から24以外の数があります。"
+                                  << "移動 :1" << "最短 1 手の手順が見つかりました。" << "デモ中:3回目(3回まで)";
+        QTest::newRow("English") << "en" << "The arrangement cannot be pasted.\nThere is a number outside 0 to 24."
+                                 << "Moves: 1" << "Shortest solution found. Moves: 1." << "Demo: run 3 (of 3)";
+    }
+    void filledInTextsReachTheWindow()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, refused);
+        QFETCH(QString, moves);
+        QFETCH(QString, found);
+        QFETCH(QString, demo);
+        QVERIFY(open_form());
+        QVERIFY(language::set(lang));
+        QStringList memos;
+        connect(memo_edit(), &QPlainTextEdit::textChanged, this, [&] { memos << memo(); });
+        BoxAnswerer boxes(QMessageBox::Ok);
+
+        // 25 numbers make a 5×5 board, which takes 0 to 24 only.
+        QString text;
+        for (int i = 1; i <= 23; ++i) text += QString::number(i) + " ";
+        QApplication::clipboard()->setText(text + "0 30");
+        act("Mpaste")->trigger();
+        QCOMPARE(boxes.texts, QStringList{refused});
+
+        // A 3×3 board two slides from solved: one by hand, the last by AUTO.
+        QApplication::clipboard()->setText("1 2 3 4 5 6 0 7 8");
+        act("Mpaste")->trigger();
+        QCOMPARE(w->game.size, 3);
+        QTest::mouseClick(button("SB7"), Qt::LeftButton);
+        w->game.finish_slide();
+        QCOMPARE(panel(0), moves);
+        QVERIFY(run_to_its_end("SBauto"));
+        QVERIFY2(memos.contains(found), qPrintable(memos.join('\n')));
+
+        w->game.demo_count = 3;
+        QVERIFY(run_to_its_end("SBdemo"));
+        QVERIFY2(w->labels.contains(demo), qPrintable(w->labels.join('\n')));
+
+        // None of the logic's texts that came is Japanese in English.
+        if (lang == language::kEnglish) {
+            const QStringList shown = memos + w->labels + boxes.texts;
+            QVERIFY2(shown.filter(kJapanese).isEmpty(), qPrintable(shown.filter(kJapanese).join('\n')));
+        }
+    }
+
+    // The count of moves on show follows a change of language at once, and
+    // comes back as it was.
+    void movesFollowALanguageChange()
+    {
+        QVERIFY(open_form());
+        set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15});
+        QTest::mouseClick(button("SB14"), Qt::LeftButton);
+        w->game.finish_slide();
+        QCOMPARE(panel(0), QString("移動 :1"));
+
+        QVERIFY(language::set(language::kEnglish));
+        QVERIFY(QTest::qWaitFor([&] { return act("Mnew")->text() == "New Random Arrangement"; }, kPatienceMs));
+        QCOMPARE(panel(0), QString("Moves: 1"));
+
+        QVERIFY(language::set(language::kJapanese));
+        QVERIFY(QTest::qWaitFor([&] { return act("Mnew")->text() == "新たな初期ランダム配置"; }, kPatienceMs));
+        QCOMPARE(panel(0), QString("移動 :1"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Before anything reads them: folders of this test's own, never the home's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    QApplication app(argc, argv);
+    LanguageMessagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_language_messages.moc"
