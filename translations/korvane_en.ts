@@ -352,15 +352,6 @@ mu(%d) failed to move to %d!</translation>
     </message>
 </context>
 <context>
-    <name>OpenDisplay</name>
-    <message>
-        <source>korvane: 画面を開けません（%s）。
-</source>
-        <translation>korvane: cannot open the screen (%s).
-</translation>
-    </message>
-</context>
-<context>
     <name>GuardedApplication</name>
     <message>
         <source>メモリが足りないため、ゲームを終了します。</source>
@@ -473,6 +464,15 @@ Solver: how AUTO and DEMO solve (the standard way, or the shortest solution).
 Board Size: from 3×3 to 10×10. Choosing one deals a new arrangement of that size (you can also choose it when starting, as with korvane --size 5). Pasting changes it too, by how many numbers are pasted (25 numbers make 5×5). AUTO, DEMO and the hint work at every size; from 5×5 up they bring the board home one line at a time, which is not the shortest way.
 Show Shortest Distance: shows the fewest moves left after every move (on 3×3 and 4×4 boards).
 Your choices of options are kept in ~/.config/korvane/korvane.conf and are still there the next time you start.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDisplay</name>
+    <message>
+        <source>korvane: 画面を開けません（%s）。
+</source>
+        <translation>korvane: cannot open the screen (%s).
+</translation>
     </message>
 </context>
 <context>
@@ -801,6 +801,9 @@ This session&apos;s record will be lost when the game ends.</translation>
     <message>
         <source>ようこそ！</source>
         <translation>Welcome!</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>korvane: 倍率 %1 では画面に収まらないため、倍率 %2 で表示します。
