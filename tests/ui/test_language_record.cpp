@@ -270,13 +270,16 @@ private slots:
             button(QString("SB%1").arg(w->game.board[cell]))->click();
         }
         QVERIFY(w->game.is_solved());
+        // The memo once its shortest is found, then in each language.
+        auto memo_becomes = [&](const QString& text) {
+            return QTest::qWaitFor([&] { return memo() == text; }, kPatienceMs);
+        };
         const QString japanese = "1.00 秒　3 手　最短 3\n効率 100.0％";
-        QTRY_COMPARE_WITH_TIMEOUT(memo(), japanese, kPatienceMs);
+        QVERIFY2(memo_becomes(japanese), qPrintable(memo()));
         QVERIFY(language::set(language::kEnglish));
-        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("1.00 s  Moves 3  Min 3\nEfficiency 100.0 %"),
-                                  kPatienceMs);
+        QVERIFY2(memo_becomes("1.00 s  Moves 3  Min 3\nEfficiency 100.0 %"), qPrintable(memo()));
         QVERIFY(language::set(language::kJapanese));
-        QTRY_COMPARE_WITH_TIMEOUT(memo(), japanese, kPatienceMs);
+        QVERIFY2(memo_becomes(japanese), qPrintable(memo()));
     }
 
     void whyTheRecordCannotBeKeptInEnglish()
