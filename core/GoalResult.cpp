@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "core/DecimalText.h"
+#include "core/FilledText.h"
 #include "core/RecordStats.h"
+#include "core/SessionRecord.h"
+#include "core/Translatable.h"
 
 std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& now, size_t row)
 {
@@ -11,7 +14,9 @@ std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& n
     const struct {
         std::optional<BestFigure> RecordStats::*figure;
         const char* name;
-    } kinds[] = {{&RecordStats::best_single, "単発"}, {&RecordStats::best_ao5, "5回平均"}, {&RecordStats::best_ao12, "12回平均"}};
+    } kinds[] = {{&RecordStats::best_single, KORVANE_TR("Record", "単発")},
+                   {&RecordStats::best_ao5, KORVANE_TR("Record", "5回平均")},
+                   {&RecordStats::best_ao12, KORVANE_TR("Record", "12回平均")}};
     for (const auto& k : kinds) {
         const std::optional<BestFigure>& f = now.*k.figure;
         const std::optional<BestFigure>& old = then.*k.figure;
@@ -22,15 +27,15 @@ std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& n
 
 std::string goal_result_text(const SolveSummary& s, bool pending, const std::vector<std::string>& bests)
 {
-    std::string text = decimal_text(s.seconds(), 2) + " 秒　" + std::to_string(s.moves) + " 手　最短 " +
-                       (s.shortest >= 0 ? std::to_string(s.shortest) : std::string(pending ? "…" : "—"));
-    const std::string efficiency =
-        s.shortest >= 0 && s.moves > 0 ? "効率 " + decimal_text(100.0 * s.shortest / s.moves, 1) + "％" : "";
+    const std::string shortest = s.shortest >= 0 ? std::to_string(s.shortest) : std::string(pending ? "…" : "—");
+    std::string text = filled(tr_text("Record", "%1 秒　%2 手　最短 %3"),
+                              {decimal_text(s.seconds(), 2), std::to_string(s.moves), shortest});
     if (!bests.empty()) {
-        std::string names;
-        for (const std::string& b : bests) names += (names.empty() ? "" : "・") + b;
-        text += "\n自己ベスト（" + names + "）";
+        std::vector<std::string> names;
+        for (const std::string& b : bests) names.push_back(tr_text("Record", b.c_str()));
+        text += "\n" + filled(tr_text("Record", "自己ベスト（%1）"), {word_list(names)});
     }
-    if (!efficiency.empty()) text += "\n" + efficiency;
+    if (s.shortest >= 0 && s.moves > 0)
+        text += "\n" + filled(tr_text("Record", "効率 %1％"), {decimal_text(100.0 * s.shortest / s.moves, 1)});
     return text;
 }

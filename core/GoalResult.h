@@ -10,13 +10,14 @@
 #include "core/RecordStats.h"
 #include "core/SolveEntry.h"
 
-// The bests ("単発", "5回平均", "12回平均") that the solve at row improved
-// on: the figures of the history up to it (now) against those of the
-// history before it (then). None for the first of a kind.
+// The bests ("単発", "5回平均", "12回平均", as written: goal_result_text
+// words them in the language in force) that the solve at row improved on:
+// the figures of the history up to it (now) against those of the history
+// before it (then). None for the first of a kind.
 std::vector<std::string> new_bests(const RecordStats& then, const RecordStats& now, size_t row);
 
 // The memo's lines: the time, the moves and the shortest length first, so
 // that the memo's two visible lines hold them and the bests beaten (else the
 // efficiency). A shortest not known is "…" while it is being found
-// (pending), else "—".
+// (pending), else "—". In the language in force.
 std::string goal_result_text(const SolveSummary& s, bool pending, const std::vector<std::string>& bests);

@@ -5,35 +5,42 @@
 #include <utility>
 
 #include "core/DecimalText.h"
+#include "core/FilledText.h"
 #include "core/SessionRecord.h"
+#include "core/Translatable.h"
 
 namespace {
 
 const char* const kNone = "—";
 
+// "48（50）", "10.00 秒（2026-12-01）": a figure with another in brackets.
+std::string bracketed(const std::string& figure, const std::string& aside)
+{
+    return filled(tr_text("Record", "%1（%2）"), {figure, aside});
+}
+
 // A best figure: its seconds, with the date it was reached when asked.
 std::string best_text(const std::optional<BestFigure>& f, bool dated, const char* none)
 {
     if (!f) return none;
-    std::string s = decimal_text(f->seconds, 2) + " 秒";
-    if (dated) s += "（" + local_time_text(f->finished_ms, false) + "）";
-    return s;
+    const std::string s = seconds_text(f->seconds);
+    return dated ? bracketed(s, local_time_text(f->finished_ms, false)) : s;
 }
 
 // "通算 12 回　最速 …　3回平均 …", then the other averages on two lines
 // of their own, indented.
-std::string scope_lines(const char* scope, const RecordStats& st, bool dated)
+std::string scope_lines(const std::string& scope, const RecordStats& st, bool dated)
 {
-    auto average = [&](const char* name, const std::optional<BestFigure>& f) {
-        return std::string(name) + " " + best_text(f, dated, kNone);
-    };
-    return std::string(scope) + " " + std::to_string(st.solves) + " 回　最速 " + best_text(st.best_single, dated, kNone) +
-           "　" + average("3回平均", st.best_mean3) + "\n　" + average("5回平均", st.best_ao5) + "　" +
-           average("12回平均", st.best_ao12) + "\n　" + average("50回平均", st.best_ao50) + "　" +
-           average("100回平均", st.best_ao100);
+    return filled(tr_text("Record", "%1 %2 回　最速 %3　3回平均 %4\n　5回平均 %5　12回平均 %6\n　50回平均 %7　100回平均 %8"),
+                  {scope, std::to_string(st.solves), best_text(st.best_single, dated, kNone),
+                   best_text(st.best_mean3, dated, kNone), best_text(st.best_ao5, dated, kNone),
+                   best_text(st.best_ao12, dated, kNone), best_text(st.best_ao50, dated, kNone),
+                   best_text(st.best_ao100, dated, kNone)});
 }
 
 }  // namespace
+
+std::string seconds_text(double seconds) { return filled(tr_text("Record", "%1 秒"), {decimal_text(seconds, 2)}); }
 
 std::string local_time_text(int64_t utc_ms, bool with_time)
 {
@@ -45,17 +52,22 @@ std::string local_time_text(int64_t utc_ms, bool with_time)
     return text;
 }
 
-const std::vector<std::string>& history_column_titles()
+std::vector<std::string> history_column_titles()
 {
-    static const std::vector<std::string> titles = {"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "手／秒",
-                                                    "補助", "入力", "入力／秒"};
-    return titles;
+    static const char* const titles[] = {
+        KORVANE_TR("Record", "番号"), KORVANE_TR("Record", "日時"),       KORVANE_TR("Record", "時間（秒）"),
+        KORVANE_TR("Record", "手数"), KORVANE_TR("Record", "最短"),       KORVANE_TR("Record", "効率（％）"),
+        KORVANE_TR("Record", "手／秒"), KORVANE_TR("Record", "補助"),     KORVANE_TR("Record", "入力"),
+        KORVANE_TR("Record", "入力／秒")};
+    std::vector<std::string> shown;
+    for (const char* t : titles) shown.push_back(tr_text("Record", t));
+    return shown;
 }
 
 std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides)
 {
     std::string moves = std::to_string(s.moves);
-    if (slides >= 0 && slides != s.moves) moves += "（" + std::to_string(slides) + "）";
+    if (slides >= 0 && slides != s.moves) moves = bracketed(moves, std::to_string(slides));
     const bool known = s.shortest >= 0;
     const char* const unknown = pending ? "…" : kNone;
     return {std::to_string(number),
@@ -74,5 +86,6 @@ std::vector<std::string> history_cells(const SolveSummary& s, size_t number, boo
 
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run)
 {
-    return scope_lines("通算", all_time, true) + "\n" + scope_lines("今回", this_run, false);
+    return scope_lines(tr_text("Record", "通算"), all_time, true) + "\n" +
+           scope_lines(tr_text("Record", "今回"), this_run, false);
 }

@@ -13,12 +13,16 @@
 // or the date alone ("2026-12-16").
 std::string local_time_text(int64_t utc_ms, bool with_time = true);
 
-const std::vector<std::string>& history_column_titles();
+// The record's texts below are in the language in force (tr_text).
+std::vector<std::string> history_column_titles();
 // The cells of a solve numbered number (all-time, 1 the oldest). Its
 // shortest not known: "…" while it is being found (pending), else "—".
 // slides: the slides made, undone ones too (-1 not known); where they are
 // more than the moves counted, the moves read "48（50）".
 std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides = -1);
+
+// Seconds as the record shows them: "12.34 秒".
+std::string seconds_text(double seconds);
 
 // The lines under the table: the whole history's count, best single and
 // best averages, each with its date, then this run's.

@@ -5,6 +5,7 @@
 #include "core/DecimalText.h"
 #include "core/SessionRecord.h"
 #include "core/SolveEntry.h"
+#include "core/Translatable.h"
 
 namespace {
 
@@ -38,7 +39,16 @@ std::string csv_field(const std::string& text)
 
 std::string record_csv(const std::vector<SolveSummary>& solves)
 {
-    std::string s = line({"番号", "日時", "時間（秒）", "手数", "最短", "効率（％）", "補助", "大きさ", "入力"});
+    // Titles and help words for the player's spreadsheet: in the language
+    // in force (the game never reads the file back).
+    static const char* const titles[] = {KORVANE_TR("Record", "番号"),   KORVANE_TR("Record", "日時"),
+                                         KORVANE_TR("Record", "時間（秒）"), KORVANE_TR("Record", "手数"),
+                                         KORVANE_TR("Record", "最短"),   KORVANE_TR("Record", "効率（％）"),
+                                         KORVANE_TR("Record", "補助"),   KORVANE_TR("Record", "大きさ"),
+                                         KORVANE_TR("Record", "入力")};
+    std::vector<std::string> header;
+    for (const char* t : titles) header.push_back(tr_text("Record", t));
+    std::string s = line(header);
     for (size_t i = 0; i < solves.size(); ++i) {
         const SolveSummary& e = solves[i];
         const bool known = e.shortest >= 0;

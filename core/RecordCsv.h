@@ -7,7 +7,8 @@
 
 struct SolveSummary;
 
-// solves oldest first; numbered from 1 in that order.
+// solves oldest first; numbered from 1 in that order. The titles and the
+// help words in the language in force, the figures and dates as they are.
 std::string record_csv(const std::vector<SolveSummary>& solves);
 
 // One field as CSV writes it: in double quotes, its own doubled, when it

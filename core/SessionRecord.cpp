@@ -4,8 +4,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/FilledText.h"
 #include "core/Game.h"
 #include "core/RecordStats.h"
+#include "core/Translatable.h"
 
 namespace {
 
@@ -27,10 +29,18 @@ std::optional<double> trimmed_average(const std::vector<double>& values, size_t 
 
 std::string help_words(bool undo, bool hint, bool auto_run)
 {
-    std::string help;
-    for (const auto& [used, word] : {std::pair{undo, "戻す"}, {hint, "ヒント"}, {auto_run, "自動"}})
-        if (used) help += (help.empty() ? "" : "・") + std::string(word);
-    return help;
+    std::vector<std::string> words;
+    for (const auto& [used, word] : {std::pair{undo, KORVANE_TR("Record", "戻す")}, {hint, KORVANE_TR("Record", "ヒント")},
+                                     {auto_run, KORVANE_TR("Record", "自動")}})
+        if (used) words.push_back(tr_text("Record", word));
+    return word_list(words);
+}
+
+std::string word_list(const std::vector<std::string>& words)
+{
+    std::string list;
+    for (const std::string& w : words) list = list.empty() ? w : filled(tr_text("Record", "%1・%2"), {list, w});
+    return list;
 }
 
 SolveChart chart_of(const SolveEntry& e)

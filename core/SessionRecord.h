@@ -22,8 +22,10 @@ class Game;
 std::optional<double> trimmed_average(const std::vector<double>& values, size_t n);
 
 // The help a solve had, as the record shows it: "戻す・ヒント・自動" or some
-// of it, empty for none.
+// of it, empty for none; in the language in force.
 std::string help_words(bool undo, bool hint, bool auto_run);
+// Words in one line as the record lists them: "戻す・ヒント" ("Undo, Hint").
+std::string word_list(const std::vector<std::string>& words);
 
 // What a chart of one solve shows.
 struct SolveChart {

@@ -17,9 +17,10 @@ class RecordStore {
 public:
     virtual ~RecordStore() = default;
 
-    // Why the record cannot be kept, one line of Japanese for the player
-    // (e.g. "記録のファイルがデータベースではありません。"); empty while it can
-    // be. Once set it stays set.
+    // Why the record cannot be kept, one line for the player as written
+    // (e.g. "記録のファイルがデータベースではありません。"), which the window
+    // shows translated in the context "RecordStore"; empty while it can be.
+    // Once set it stays set.
     virtual std::string problem() const = 0;
     // Writes the database only when true: a database of a newer version of
     // the game is read as far as it is understood and never written.

@@ -32,22 +32,23 @@
 #include <unistd.h>
 
 #include "core/SizedBoard.h"
+#include "core/Translatable.h"
 
 namespace {
 
-const char* const kNotADatabase = "記録のファイルがデータベースではありません。";
-const char* const kCannotOpen = "記録のファイルを開けません。";
-const char* const kFileReadOnly = "記録のファイルに書き込めません。";
-const char* const kFolderReadOnly = "記録のフォルダーに書き込めません。";
-const char* const kNoFolder = "記録のフォルダーを作れません。";
-const char* const kBusy = "記録のファイルを別のゲームが使い続けています。";
-const char* const kFull = "ディスクに空きがありません。";
-const char* const kNewer = "記録のファイルは新しい版のゲームのものです。";
-const char* const kCorrupt = "記録のファイルが壊れています。";
-const char* const kForeign = "記録のファイルは別のプログラムのデータベースです。";
-const char* const kNoMemory = "記録を扱うメモリーが足りません。";
-const char* const kIo = "記録のファイルを読み書きできません。";
-const char* const kOther = "記録のファイルを使えません。";
+const char* const kNotADatabase = KORVANE_TR("RecordStore", "記録のファイルがデータベースではありません。");
+const char* const kCannotOpen = KORVANE_TR("RecordStore", "記録のファイルを開けません。");
+const char* const kFileReadOnly = KORVANE_TR("RecordStore", "記録のファイルに書き込めません。");
+const char* const kFolderReadOnly = KORVANE_TR("RecordStore", "記録のフォルダーに書き込めません。");
+const char* const kNoFolder = KORVANE_TR("RecordStore", "記録のフォルダーを作れません。");
+const char* const kBusy = KORVANE_TR("RecordStore", "記録のファイルを別のゲームが使い続けています。");
+const char* const kFull = KORVANE_TR("RecordStore", "ディスクに空きがありません。");
+const char* const kNewer = KORVANE_TR("RecordStore", "記録のファイルは新しい版のゲームのものです。");
+const char* const kCorrupt = KORVANE_TR("RecordStore", "記録のファイルが壊れています。");
+const char* const kForeign = KORVANE_TR("RecordStore", "記録のファイルは別のプログラムのデータベースです。");
+const char* const kNoMemory = KORVANE_TR("RecordStore", "記録を扱うメモリーが足りません。");
+const char* const kIo = KORVANE_TR("RecordStore", "記録のファイルを読み書きできません。");
+const char* const kOther = KORVANE_TR("RecordStore", "記録のファイルを使えません。");
 
 // The UI thread writes: another game's write is waited for this long.
 constexpr int kBusyMs = 250;

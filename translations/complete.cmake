@@ -13,8 +13,9 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed on ${TS}")
 endif()
 file(READ ${copy} text)
-# A list holds the messages: their own semicolons must not split it.
-string(REPLACE ";" "&#59;" text "${text}")
+# A list holds the messages: their own semicolons (those of &#x3000; among
+# them) must not split it, so none is left.
+string(REPLACE ";" "(semicolon)" text "${text}")
 string(REGEX MATCHALL "<message[^>]*>([^<]|<[^/]|</[^m])*</message>" messages "${text}")
 
 # The numbers a text takes, in a form to compare.

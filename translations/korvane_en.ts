@@ -476,6 +476,293 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 回&#x3000;最速 %3&#x3000;3回平均 %4
+&#x3000;5回平均 %5&#x3000;12回平均 %6
+&#x3000;50回平均 %7&#x3000;100回平均 %8</source>
+        <translation>%1: %2 solved   Best: %3   Mean of 3: %4
+   Average of 5: %5   Average of 12: %6
+   Average of 50: %7   Average of 100: %8</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>時間（秒）</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>最短</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>効率（％）</source>
+        <translation>Efficiency (%)</translation>
+    </message>
+    <message>
+        <source>手／秒</source>
+        <translation>Moves/s</translation>
+    </message>
+    <message>
+        <source>補助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>入力／秒</source>
+        <translation>Inputs/s</translation>
+    </message>
+    <message>
+        <source>通算</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>今回</source>
+        <translation>This run</translation>
+    </message>
+    <message>
+        <source>単発</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>5回平均</source>
+        <translation>Average of 5</translation>
+    </message>
+    <message>
+        <source>12回平均</source>
+        <translation>Average of 12</translation>
+    </message>
+    <message>
+        <source>%1 秒&#x3000;%2 手&#x3000;最短 %3</source>
+        <translation>%1 s  Moves %2  Min %3</translation>
+    </message>
+    <message>
+        <source>自己ベスト（%1）</source>
+        <translation>New best: %1</translation>
+    </message>
+    <message>
+        <source>効率 %1％</source>
+        <translation>Efficiency %1 %</translation>
+    </message>
+    <message>
+        <source>戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>記録のファイルがデータベースではありません。</source>
+        <translation>The record file is not a database.</translation>
+    </message>
+    <message>
+        <source>記録のファイルを開けません。</source>
+        <translation>The record file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>記録のファイルに書き込めません。</source>
+        <translation>The record file cannot be written to.</translation>
+    </message>
+    <message>
+        <source>記録のフォルダーに書き込めません。</source>
+        <translation>The record folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>記録のフォルダーを作れません。</source>
+        <translation>The record folder cannot be made.</translation>
+    </message>
+    <message>
+        <source>記録のファイルを別のゲームが使い続けています。</source>
+        <translation>Another game keeps using the record file.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>記録のファイルは新しい版のゲームのものです。</source>
+        <translation>The record file is from a newer version of the game.</translation>
+    </message>
+    <message>
+        <source>記録のファイルが壊れています。</source>
+        <translation>The record file is damaged.</translation>
+    </message>
+    <message>
+        <source>記録のファイルは別のプログラムのデータベースです。</source>
+        <translation>The record file is a database of another program.</translation>
+    </message>
+    <message>
+        <source>記録を扱うメモリーが足りません。</source>
+        <translation>There is not enough memory to handle the record.</translation>
+    </message>
+    <message>
+        <source>記録のファイルを読み書きできません。</source>
+        <translation>The record file cannot be read or written.</translation>
+    </message>
+    <message>
+        <source>記録のファイルを使えません。</source>
+        <translation>The record file cannot be used.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>記録</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Play Again</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>記録はファイルに残りません。ゲームを終えると消えます。</source>
+        <translation>The record is not kept in a file. It is lost when the game ends.</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>この記録を削除しますか？</source>
+        <translation>Delete this solve from the record?</translation>
+    </message>
+    <message>
+        <source>書き出し…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>遊んでいる途中の配置があります。
+この記録の配置に替えますか？</source>
+        <translation>A board is still being played.
+Replace it with the board of this solve?</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>あなたの手順</source>
+        <translation>Your moves</translation>
+    </message>
+    <message>
+        <source>最短の手順</source>
+        <translation>Shortest solution</translation>
+    </message>
+    <message>
+        <source>遠ざかった手</source>
+        <translation>Moves away</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>最短まであと</source>
+        <translation>Shortest moves left</translation>
+    </message>
+    <message>
+        <source>最短手数を計算しています…</source>
+        <translation>Finding the shortest number of moves…</translation>
+    </message>
+    <message>
+        <source>手数が多すぎるため、グラフはありません。</source>
+        <translation>No chart: too many moves.</translation>
+    </message>
+    <message>
+        <source>この大きさの盤では最短手数を求めないため、グラフはありません。</source>
+        <translation>No chart: the shortest number of moves is not found on boards of this size.</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、最短手数を求められませんでした。</source>
+        <translation>Not enough memory to find the shortest number of moves.</translation>
+    </message>
+    <message>
+        <source>グラフの計算 %v / %m</source>
+        <translation>Charting %v / %m</translation>
+    </message>
+    <message>
+        <source>この手順</source>
+        <translation>This Solve</translation>
+    </message>
+    <message>
+        <source>時間の推移</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>12回平均</source>
+        <translation>Average of 12</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Solve No.</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>記録を削除できませんでした。</source>
+        <translation>The solve could not be deleted.</translation>
+    </message>
+    <message>
+        <source>記録の書き出し</source>
+        <translation>Export Record</translation>
+    </message>
+    <message>
+        <source>ファイルに書き出せませんでした。</source>
+        <translation>The file could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>SizeMenu</name>
     <message>
         <source>盤の大きさ(&amp;S)</source>

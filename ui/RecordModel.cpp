@@ -110,3 +110,10 @@ void RecordModel::reset()
     rows_ = static_cast<int>(history_.solves().size());
     endResetModel();
 }
+
+void RecordModel::words_changed()
+{
+    const int columns = columnCount();
+    emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns - 1), {Qt::DisplayRole});
+}

@@ -35,6 +35,8 @@ public:
     void removed(size_t history_row);
     // Everything read anew (after a reload).
     void reset();
+    // The titles and the cells' words are to be read anew: the language changed.
+    void words_changed();
 
 private:
     // The slides made in a solve with undo, read once from its path; -1

@@ -36,42 +36,54 @@
 #include "ui/ReplayDriver.h"
 #include "ui/ScreenFit.h"
 
-const char* const kRecordTitle = "記録";
-const char* const kRecordAgain = "もう一度";
-const char* const kRecordCopy = "コピー";
-const char* const kRecordNote = "記録はファイルに残りません。ゲームを終えると消えます。";
-const char* const kRecordReplay = "再生";
-const char* const kRecordDelete = "削除";
-const char* const kRecordDeleteQuestion = "この記録を削除しますか？";
-const char* const kRecordExport = "書き出し…";
-const char* const kRecordAgainQuestion = "遊んでいる途中の配置があります。\nこの記録の配置に替えますか？";
-const char* const kRecordSize = "大きさ";
+const char* const kRecordTitle = QT_TRANSLATE_NOOP("RecordWindow", "記録");
+const char* const kRecordAgain = QT_TRANSLATE_NOOP("RecordWindow", "もう一度");
+const char* const kRecordCopy = QT_TRANSLATE_NOOP("RecordWindow", "コピー");
+const char* const kRecordNote = QT_TRANSLATE_NOOP("RecordWindow", "記録はファイルに残りません。ゲームを終えると消えます。");
+const char* const kRecordReplay = QT_TRANSLATE_NOOP("RecordWindow", "再生");
+const char* const kRecordDelete = QT_TRANSLATE_NOOP("RecordWindow", "削除");
+const char* const kRecordDeleteQuestion = QT_TRANSLATE_NOOP("RecordWindow", "この記録を削除しますか？");
+const char* const kRecordExport = QT_TRANSLATE_NOOP("RecordWindow", "書き出し…");
+const char* const kRecordAgainQuestion = QT_TRANSLATE_NOOP("RecordWindow", "遊んでいる途中の配置があります。\nこの記録の配置に替えますか？");
+const char* const kRecordSize = QT_TRANSLATE_NOOP("RecordWindow", "大きさ");
 
 namespace {
 
-const char* const kChartPath = "あなたの手順";
-const char* const kChartIdeal = "最短の手順";
-const char* const kChartFarther = "遠ざかった手";
-const char* const kChartAxisX = "手数";
-const char* const kChartAxisY = "最短まであと";
-const char* const kChartWaiting = "最短手数を計算しています…";
-const char* const kChartTooLong = "手数が多すぎるため、グラフはありません。";
-const char* const kChartNoShortest = "この大きさの盤では最短手数を求めないため、グラフはありません。";
-const char* const kChartNoMemory = "メモリが足りないため、最短手数を求められませんでした。";
-const char* const kChartProgress = "グラフの計算 %v / %m";
-const char* const kTabPath = "この手順";
-const char* const kTabTimes = "時間の推移";
-const char* const kTimesSingle = "時間";
-const char* const kTimesAo12 = "12回平均";
-const char* const kTimesAxisX = "番号";
-const char* const kTimesAxisY = "秒";
-const char* const kDeleteFailed = "記録を削除できませんでした。";
-const char* const kExportTitle = "記録の書き出し";
+const char* const kChartPath = QT_TRANSLATE_NOOP("RecordWindow", "あなたの手順");
+const char* const kChartIdeal = QT_TRANSLATE_NOOP("RecordWindow", "最短の手順");
+const char* const kChartFarther = QT_TRANSLATE_NOOP("RecordWindow", "遠ざかった手");
+const char* const kChartAxisX = QT_TRANSLATE_NOOP("RecordWindow", "手数");
+const char* const kChartAxisY = QT_TRANSLATE_NOOP("RecordWindow", "最短まであと");
+const char* const kChartWaiting = QT_TRANSLATE_NOOP("RecordWindow", "最短手数を計算しています…");
+const char* const kChartTooLong = QT_TRANSLATE_NOOP("RecordWindow", "手数が多すぎるため、グラフはありません。");
+const char* const kChartNoShortest = QT_TRANSLATE_NOOP("RecordWindow", "この大きさの盤では最短手数を求めないため、グラフはありません。");
+const char* const kChartNoMemory = QT_TRANSLATE_NOOP("RecordWindow", "メモリが足りないため、最短手数を求められませんでした。");
+const char* const kChartProgress = QT_TRANSLATE_NOOP("RecordWindow", "グラフの計算 %v / %m");
+const char* const kTabPath = QT_TRANSLATE_NOOP("RecordWindow", "この手順");
+const char* const kTabTimes = QT_TRANSLATE_NOOP("RecordWindow", "時間の推移");
+const char* const kTimesSingle = QT_TRANSLATE_NOOP("RecordWindow", "時間");
+const char* const kTimesAo12 = QT_TRANSLATE_NOOP("RecordWindow", "12回平均");
+const char* const kTimesAxisX = QT_TRANSLATE_NOOP("RecordWindow", "番号");
+const char* const kTimesAxisY = QT_TRANSLATE_NOOP("RecordWindow", "秒");
+const char* const kDeleteFailed = QT_TRANSLATE_NOOP("RecordWindow", "記録を削除できませんでした。");
+const char* const kExportTitle = QT_TRANSLATE_NOOP("RecordWindow", "記録の書き出し");
 const char* const kExportName = "korvane-records.csv";
 const char* const kExportFilter = "CSV (*.csv)";
-const char* const kExportFailed = "ファイルに書き出せませんでした。";
+const char* const kExportFailed = QT_TRANSLATE_NOOP("RecordWindow", "ファイルに書き出せませんでした。");
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text of this window in the language in force.
+QString shown(const char* text) { return QCoreApplication::translate("RecordWindow", text); }
+
+}  // namespace
+
+QString store_problem_text(const std::string& problem)
+{
+    return QCoreApplication::translate("RecordStore", problem.c_str());
+}
+
+namespace {
 
 // A board as the paste reads it: its cells row by row, separated by blanks.
 std::string board_line(const Cells& cells)
@@ -86,7 +98,7 @@ QValueAxis* round_axis(const char* title, double max)
 {
     const AxisTicks ticks = round_ticks(max);
     auto* axis = new QValueAxis;
-    axis->setTitleText(title);
+    axis->setTitleText(shown(title));
     axis->setLabelFormat("%d");
     axis->setRange(0, ticks.top);
     axis->setTickType(QValueAxis::TicksFixed);
@@ -100,7 +112,6 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     : QWidget(owner, Qt::Window), history_(history), game_(game)
 {
     setObjectName("RecordWindow");
-    setWindowTitle(kRecordTitle);
 
     model_ = new RecordModel(history_, this);
     table_ = new QTableView(this);
@@ -113,8 +124,6 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     table_->setWordWrap(false);  // a date and its time on one line
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
-    for (int c = 0; c < model_->columnCount(); ++c) header->resizeSection(c, header->sectionSizeHint(c));
-    fit_columns(0, model_->rowCount() - 1);
     connect(model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { fit_columns(first, last); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { fit_columns(0, model_->rowCount() - 1); });
@@ -123,7 +132,6 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     summary_->setObjectName("RecordSummary");
     progress_ = new QProgressBar(this);
     progress_->setObjectName("RecordProgress");
-    progress_->setFormat(kChartProgress);
     progress_->hide();
 
     chart_ = new QChart;
@@ -140,21 +148,21 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     times_view_->setFocusPolicy(Qt::NoFocus);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("RecordCharts");
-    tabs_->addTab(view_, kTabPath);
-    tabs_->addTab(times_view_, kTabTimes);
+    tabs_->addTab(view_, QString());
+    tabs_->addTab(times_view_, QString());
     tabs_->setMinimumSize(160, 90);
 
-    again_ = new QPushButton(kRecordAgain, this);
+    again_ = new QPushButton(this);
     again_->setObjectName("BtnAgain");
-    replay_button_ = new QPushButton(kRecordReplay, this);
+    replay_button_ = new QPushButton(this);
     replay_button_->setObjectName("BtnReplay");
-    delete_ = new QPushButton(kRecordDelete, this);
+    delete_ = new QPushButton(this);
     delete_->setObjectName("BtnDelete");
-    copy_ = new QPushButton(kRecordCopy, this);
+    copy_ = new QPushButton(this);
     copy_->setObjectName("BtnCopy");
-    export_ = new QPushButton(kRecordExport, this);
+    export_ = new QPushButton(this);
     export_->setObjectName("BtnExport");
-    note_ = new QLabel(kRecordNote, this);
+    note_ = new QLabel(this);
     note_->setObjectName("RecordNote");
     note_->setWordWrap(true);
     replay_ = new ReplayDriver(game_, this);
@@ -163,11 +171,11 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     size_row_->setObjectName("RecordSizeRow");
     sizes_ = new QComboBox(size_row_);
     sizes_->setObjectName("RecordSize");
-    auto* size_label = new QLabel(kRecordSize, size_row_);
-    size_label->setBuddy(sizes_);
+    size_label_ = new QLabel(size_row_);
+    size_label_->setBuddy(sizes_);
     auto* size_layout = new QHBoxLayout(size_row_);
     size_layout->setContentsMargins(0, 0, 0, 0);
-    size_layout->addWidget(size_label);
+    size_layout->addWidget(size_label_);
     size_layout->addWidget(sizes_);
     size_layout->addStretch();
 
@@ -237,8 +245,31 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     };
     shown_size_ = history_.size();
     fill_sizes();
-    show_figures();
+    show_texts();
     chosen_changed();
+}
+
+void RecordWindow::show_texts()
+{
+    setWindowTitle(shown(kRecordTitle));
+    size_label_->setText(shown(kRecordSize));
+    progress_->setFormat(shown(kChartProgress));
+    tabs_->setTabText(0, shown(kTabPath));
+    tabs_->setTabText(1, shown(kTabTimes));
+    again_->setText(shown(kRecordAgain));
+    replay_button_->setText(shown(kRecordReplay));
+    delete_->setText(shown(kRecordDelete));
+    copy_->setText(shown(kRecordCopy));
+    export_->setText(shown(kRecordExport));
+    // The table's words: its titles and help words, the columns measured
+    // anew for them; then the figures and both charts.
+    model_->words_changed();
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c) header->resizeSection(c, header->sectionSizeHint(c));
+    fit_columns(0, model_->rowCount() - 1);
+    times_stale_ = true;
+    show_figures();
+    draw_chart(true);
 }
 
 void RecordWindow::fit_columns(int first, int last)
@@ -390,7 +421,8 @@ void RecordWindow::BtnAgainClick()
     replay_->stop();
     // A board being played is not thrown away without asking.
     const bool in_play = game_.mode == MODE_HAND && game_.move_count > 0 && !game_.is_solved();
-    if (in_play && QMessageBox::question(this, kRecordTitle, kRecordAgainQuestion) != QMessageBox::Yes) return;
+    if (in_play && QMessageBox::question(this, shown(kRecordTitle), shown(kRecordAgainQuestion)) != QMessageBox::Yes)
+        return;
     paste_board(game_, start);
 }
 
@@ -404,13 +436,14 @@ void RecordWindow::BtnDeleteClick()
     const std::optional<size_t> row = chosen_row();
     if (!row) return;
     const int64_t id = history_.solves()[*row].id;
-    if (QMessageBox::question(this, kRecordTitle, kRecordDeleteQuestion) != QMessageBox::Yes) return;
+    if (QMessageBox::question(this, shown(kRecordTitle), shown(kRecordDeleteQuestion)) != QMessageBox::Yes) return;
     // The box let the game run: the row is found again by its key.
     const std::optional<size_t> now = history_.row_of(id);
     if (!now) return;
     if (!history_.remove(*now)) {
         const std::string why = history_.problem();
-        QMessageBox::warning(this, kRecordTitle, QString(kDeleteFailed) + (why.empty() ? "" : "\n" + q(why)));
+        QMessageBox::warning(this, shown(kRecordTitle),
+                             shown(kDeleteFailed) + (why.empty() ? "" : "\n" + store_problem_text(why)));
         return;
     }
     model_->removed(*now);
@@ -435,10 +468,10 @@ void RecordWindow::BtnCopyClick()
 
 void RecordWindow::BtnExportClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, kExportTitle, kExportName, kExportFilter);
+    const QString path = QFileDialog::getSaveFileName(this, shown(kExportTitle), kExportName, kExportFilter);
     if (path.isEmpty()) return;
     const QString error = export_csv(path);
-    if (!error.isEmpty()) QMessageBox::warning(this, kExportTitle, error);
+    if (!error.isEmpty()) QMessageBox::warning(this, shown(kExportTitle), error);
 }
 
 QString RecordWindow::export_csv(const QString& path) const
@@ -447,7 +480,7 @@ QString RecordWindow::export_csv(const QString& path) const
     const std::string csv = record_csv(history_.solves());
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !file.commit())
-        return QString(kExportFailed) + "\n" + file.errorString();
+        return shown(kExportFailed) + "\n" + file.errorString();
     return {};
 }
 
@@ -483,7 +516,7 @@ void RecordWindow::show_figures()
 {
     summary_->setText(q(history_summary_text(history_.all_time(), history_.this_run())));
     const std::string problem = history_.problem();
-    note_->setText(problem.empty() ? kRecordNote : q(problem));
+    note_->setText(problem.empty() ? shown(kRecordNote) : store_problem_text(problem));
     note_->setVisible(!problem.empty() || !history_.stored());
     draw_times();
 }
@@ -507,17 +540,18 @@ void RecordWindow::changeEvent(QEvent* event)
 {
     // The game's size may have changed while the window was in the back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) update_replay_button();
+    if (event->type() == QEvent::LanguageChange) show_texts();
     QWidget::changeEvent(event);
 }
 
-void RecordWindow::draw_chart()
+void RecordWindow::draw_chart(bool anew)
 {
     const SolveEntry* e = chosen_entry();
     const std::optional<size_t> row = chosen_row();
     const bool ready = e && !e->distances.empty();
     const bool no_memory = e && e->no_memory;
     const int64_t key = row ? history_.solves()[*row].id : 0;
-    if (key == charted_ && ready == charted_ready_ && no_memory == charted_no_memory_) return;
+    if (!anew && key == charted_ && ready == charted_ready_ && no_memory == charted_no_memory_) return;
     charted_ = key;
     charted_ready_ = ready;
     charted_no_memory_ = no_memory;
@@ -532,25 +566,27 @@ void RecordWindow::draw_chart()
         return;
     }
     if (no_memory) {
-        chart_->setTitle(kChartNoMemory);
+        chart_->setTitle(shown(kChartNoMemory));
         return;
     }
     if (!ready) {
-        chart_->setTitle(!shortest_known_at(e->size) ? kChartNoShortest : e->charted ? kChartWaiting : kChartTooLong);
+        chart_->setTitle(shown(!shortest_known_at(e->size) ? kChartNoShortest
+                               : e->charted                 ? kChartWaiting
+                                                            : kChartTooLong));
         return;
     }
     chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(*row + 1));
 
     const SolveChart data = chart_of(*e);
     auto* path = new QLineSeries;
-    path->setName(kChartPath);
+    path->setName(shown(kChartPath));
     auto* ideal = new QLineSeries;
-    ideal->setName(kChartIdeal);
+    ideal->setName(shown(kChartIdeal));
     QPen dashed(QColor(0x60, 0x60, 0x60));
     dashed.setStyle(Qt::DashLine);
     ideal->setPen(dashed);
     auto* farther = new QScatterSeries;
-    farther->setName(kChartFarther);
+    farther->setName(shown(kChartFarther));
     farther->setColor(QColor(0xD0, 0x20, 0x20));
     farther->setMarkerSize(7);
 
@@ -621,12 +657,12 @@ void RecordWindow::draw_times()
         if (stretch > 1 && ao12[end - 1]) average_points.append({numbers[end - 1], *ao12[end - 1]});
     }
     auto* single = new QScatterSeries;
-    single->setName(kTimesSingle);
+    single->setName(shown(kTimesSingle));
     single->setMarkerSize(5);
     single->setBorderColor(Qt::transparent);
     single->replace(single_points);
     auto* average = new QLineSeries;
-    average->setName(kTimesAo12);
+    average->setName(shown(kTimesAo12));
     average->setColor(QColor(0xD0, 0x20, 0x20));
     average->replace(average_points);
 

@@ -36,6 +36,9 @@ extern const char* const kRecordExport;
 extern const char* const kRecordAgainQuestion;
 extern const char* const kRecordSize;
 
+// Why the record cannot be kept (RecordStore::problem), in the language in force.
+QString store_problem_text(const std::string& problem);
+
 class RecordWindow : public QWidget {
     Q_OBJECT
 public:
@@ -59,8 +62,8 @@ public:
     void BtnCopyClick();
     // "書き出し…": the history as CSV, to a file the player names.
     void BtnExportClick();
-    // Writes the history as CSV to path; the reason in Japanese when it
-    // could not be written, empty when it was.
+    // Writes the history as CSV to path; the reason in the language in
+    // force when it could not be written, empty when it was.
     QString export_csv(const QString& path) const;
 
     QTableView* table() const { return table_; }
@@ -81,6 +84,8 @@ private:
     // The rows read anew at the history's size, the newest chosen, and
     // the sizes offered anew.
     void show_size();
+    // Every text in the language in force (at the start and when it changes).
+    void show_texts();
     void fill_sizes();
     void update_replay_button();
     int shown_size_ = 0;  // the size whose rows the table holds
@@ -88,7 +93,8 @@ private:
     void place();
     bool placed_ = false;
     void chosen_changed();
-    void draw_chart();
+    // Drawn again when the chosen solve or its distances changed, or anew.
+    void draw_chart(bool anew = false);
     void draw_times();
     void show_figures();
     void fit_columns(int first, int last);
@@ -111,6 +117,7 @@ private:
     QPushButton* copy_;
     QPushButton* export_;
     QWidget* size_row_;
+    QLabel* size_label_;
     QComboBox* sizes_;
     ReplayDriver* replay_;
     std::optional<SolveEntry> loaded_;  // the stored solve chosen, as read

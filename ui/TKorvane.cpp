@@ -480,6 +480,7 @@ void TKorvane::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+        if (!goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) show_goal_result();
         // The count of moves anew, and the solve's time beside it in the room
         // the count leaves; during a run the worker owns the count, and its
         // next move shows it in the new language.
@@ -577,7 +578,7 @@ void TKorvane::tell_store_problem()
     // Shown once the event loop runs, so that it comes after the window.
     const QString text =
         QCoreApplication::translate("TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
-            .arg(q(store_->problem()));
+            .arg(store_problem_text(store_->problem()));
     QTimer::singleShot(0, this, [this, text] {
         auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,5 +11,9 @@
         <source>駒が見つかりません;もう一度</source>
         <translation>No tile found; once more</translation>
     </message>
+    <message>
+        <source>%1 秒&#x3000;%2 手</source>
+        <translation>%1 s, %2 moves</translation>
+    </message>
 </context>
 </TS>
