@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "ui/SavedOptions.h"
 #include "ui/TKorvane.h"
 
 using Board = std::array<int, 16>;
@@ -35,9 +36,12 @@ protected:
     }
     // A new form on screen without its splash; active too when asked (for
     // tests that type keys). False when the window never got there.
-    bool open_form(bool active = false)
+    // kept_options: the form keeps its options as the game makes it (in
+    // XDG_CONFIG_HOME, which the test points at a folder of its own).
+    bool open_form(bool active = false, bool kept_options = false)
     {
         make_form();
+        if (kept_options) w->keep_options(std::make_unique<SavedOptions>());
         process_deferred_deletes();
         w->show();
         if (!active) return QTest::qWaitForWindowExposed(w.get());

@@ -36,14 +36,8 @@ class LanguageTest : public QObject, FormFixture<FakePlatform> {
 
     std::unique_ptr<QTemporaryDir> config_;
 
-    bool open_kept_form()
-    {
-        make_form();
-        w->keep_options(std::make_unique<SavedOptions>());
-        process_deferred_deletes();
-        w->show();
-        return QTest::qWaitForWindowExposed(w.get());
-    }
+    // A window that keeps its options, as the game makes it, on screen.
+    bool open_kept_form() { return open_form(false, true); }
 
     // Every text the main window shows or tells: menu titles and items,
     // tool tips, the memo. One line each, named by the widget or action.

@@ -54,14 +54,7 @@ class SavedOptionsTest : public QObject, FormFixture<FakePlatform> {
     }
 
     // A window that keeps its options, as the game makes it, on screen.
-    bool open_kept_form()
-    {
-        make_form();
-        w->keep_options(std::make_unique<SavedOptions>());
-        process_deferred_deletes();
-        w->show();
-        return QTest::qWaitForWindowExposed(w.get());
-    }
+    bool open_kept_form() { return open_form(false, true); }
     // The options as the state line tells them, e.g. anim2,shuffle100,...
     QString options()
     {
