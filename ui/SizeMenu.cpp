@@ -1,11 +1,9 @@
 #include "ui/SizeMenu.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
-#include <QMenu>
 
 #include "core/SizedBoard.h"
+#include "ui/ChoiceMenu.h"
 
 namespace size_menu {
 
@@ -15,24 +13,11 @@ QString title() { return QCoreApplication::translate("SizeMenu", "盤の大き�
 
 QMenu* add(QMenu* options, QMenu* after)
 {
-    auto* menu = new QMenu(title(), options);
-    menu->setObjectName("Msize");
-    auto* group = new QActionGroup(menu);
-    // As the other radio items: the form sets every mark (check_menu).
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n) {
-        // The accelerator is the width's last digit: 0 for 10×10.
-        auto* item = new QAction(QString("%1×%1(&%2)").arg(n).arg(n % 10), menu);
-        item->setObjectName(item_name(n));
-        item->setCheckable(true);
-        group->addAction(item);
-        menu->addAction(item);
-    }
-    const QList<QAction*> items = options->actions();
-    const qsizetype at = items.indexOf(after->menuAction());
-    QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
-    options->insertMenu(before, menu);
-    return menu;
+    std::vector<std::pair<QString, QString>> items;
+    // The accelerator is the width's last digit: 0 for 10×10.
+    for (int n = kMinBoardSize; n <= kMaxBoardSize; ++n)
+        items.emplace_back(item_name(n), QString("%1×%1(&%2)").arg(n).arg(n % 10));
+    return add_choice_menu(options, after, title(), "Msize", items);
 }
 
 }  // namespace size_menu
