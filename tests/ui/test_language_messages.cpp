@@ -72,9 +72,9 @@ private slots:
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("demo");
         QTest::newRow("Japanese") << "ja" << "配置を貼り付けられません。\n0から24以外の数があります。"
-                                  << "移動 :1" << "最短 1 手の手順が見つかりました。" << "デモ中:3回目(3回まで)";
+                                  << "移動 :1" << "最短 1 手の手順が見つかりました。" << "デモ中:1回目(2回まで)";
         QTest::newRow("English") << "en" << "The arrangement cannot be pasted.\nThere is a number outside 0 to 24."
-                                 << "Moves: 1" << "Shortest solution found. Moves: 1." << "Demo: run 3 (of 3)";
+                                 << "Moves: 1" << "Shortest solution found. Moves: 1." << "Demo: run 1 (of 2)";
     }
     void filledInTextsReachTheWindow()
     {
@@ -106,7 +106,9 @@ private slots:
         QVERIFY(run_to_its_end("SBauto"));
         QVERIFY2(memos.contains(found), qPrintable(memos.join('\n')));
 
-        w->game.demo_count = 3;
+        // Two rounds, the tiles jumping: the first round's label has both numbers, told apart.
+        w->game.demo_count = 2;
+        w->game.anim_step = 0;
         QVERIFY(run_to_its_end("SBdemo"));
         QVERIFY2(w->labels.contains(demo), qPrintable(w->labels.join('\n')));
 
