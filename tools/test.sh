@@ -58,7 +58,10 @@ stage() { echo "== $* ($((SECONDS - started)) s)"; }
 TIMEFORMAT="   %R s"
 
 stage "build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables are all the debug information a test's failure needs; the
+# compiler spends a quarter less time than on full debug information.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  >/dev/null
 if [ "$quick" -eq 1 ]; then
   # What the quick labels run, no benchmark and no game test under X.
   cmake --build build -j "$jobs" --target tests-logic tests-threads tests-ui tests-tools
