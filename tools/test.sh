@@ -7,8 +7,9 @@
 #   2. the logic tests and the game under AddressSanitizer and
 #      UndefinedBehaviorSanitizer;
 #   3. the threaded tests and the game under ThreadSanitizer.
-# The sanitizer builds build only what their labels run, and link the strong
-# tables that the normal build packed.
+# The sanitizer builds build only what their labels run, link the strong
+# tables that the normal build packed, and drive their game under X with the
+# normal build's drivers.
 #
 #   tools/test.sh --quick
 # builds the normal build incrementally and runs only the tests that need no
@@ -110,7 +111,7 @@ finish_tests() {  # NAME: waits for it, shows its output, fails with it
 
 sanitizer_configure() {  # DIR SANITIZERS
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$2" \
-    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" >/dev/null
+    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" -DKORVANE_X11_DRIVERS="$root/build/tests/x11" >/dev/null
 }
 build_label() {  # DIR LABEL: what the label's tests run
   echo "   building $1: tests-$2"

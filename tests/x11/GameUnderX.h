@@ -34,6 +34,15 @@ inline int bound_ms(int argc, char** argv, int fallback)
     return fallback;
 }
 
+// The game under test: the one built beside the test (KORVANE_GAME, given
+// when it is compiled), or the one the environment's KORVANE_GAME names: a
+// sanitizer build runs these drivers against its own game.
+inline std::string game_binary()
+{
+    const char* named = std::getenv("KORVANE_GAME");
+    return named && *named ? named : KORVANE_GAME;
+}
+
 // How long a test waits for an answer from the game: long enough that only a
 // hang reaches it, however busy the machine or slow the build.
 constexpr int kPatienceMs = 5 * 60 * 1000;

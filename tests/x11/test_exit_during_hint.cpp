@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     for (const auto& c : cases) {
         const int way = c.way;
         if (one_built && c.after_ms >= 3000 && way != 2) continue;
-        gux::Game game(KORVANE_GAME, x.display());
+        gux::Game game(gux::game_binary(), x.display());
         game.build_tables_at_run_time(c.after_ms >= 3000);
         auto fail = [&](const std::string& why) {
             std::printf("FAIL %s: %s\n", ways[way], why.c_str());

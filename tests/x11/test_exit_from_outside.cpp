@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     };
     int failures = 0;
     for (const Case& c : cases) {
-        gux::Game game(KORVANE_GAME, x.display());
+        gux::Game game(gux::game_binary(), x.display());
         auto fail = [&](const std::string& why) {
             std::printf("FAIL %s: %s\n", c.what, why.c_str());
             ++failures;

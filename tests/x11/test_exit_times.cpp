@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         for (Way way : {Way::Exit, Way::CloseBox, Way::Sigint}) {
             // A box has the focus: the main window's keys do not reach it.
             if (where == Where::BoxOpen && way != Way::Sigint) continue;
-            gux::Game game(KORVANE_GAME, x.display());
+            gux::Game game(gux::game_binary(), x.display());
             // The first table build: as in a game without packed tables,
             // whose unpacking is over too soon to be caught.
             game.build_tables_at_run_time(where == Where::Build);

@@ -67,7 +67,7 @@ void files_below(const std::string& dir, const std::string& prefix, std::vector<
 class Run {
 public:
     Run(const std::string& display, const std::string& home, std::vector<std::string> args = {})
-        : game_(KORVANE_GAME, display, std::move(args))
+        : game_(gux::game_binary(), display, std::move(args))
     {
         game_.set_env("XDG_DATA_HOME", home + "/data");
         game_.set_env("XDG_CONFIG_HOME", home + "/config");

@@ -17,7 +17,7 @@ int main()
         std::printf("SKIPPED: needs Xvfb and xdotool (tools/setup.sh installs them)\n");
         return gux::kSkipped;
     }
-    gux::Game game(KORVANE_GAME, x.display());
+    gux::Game game(gux::game_binary(), x.display());
     gux::State s;
     if (!game.start() || !game.shown(&s)) {
         std::printf("FAIL: no window: %s\n", s.text.c_str());

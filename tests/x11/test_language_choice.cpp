@@ -75,7 +75,7 @@ bool english(const std::string& text)
 class Run {
 public:
     Run(const std::string& display, const std::string& home, std::vector<std::string> args = {})
-        : game_(KORVANE_GAME, display, std::move(args)), display_(display)
+        : game_(gux::game_binary(), display, std::move(args)), display_(display)
     {
         game_.set_env("XDG_DATA_HOME", home + "/data");
         game_.set_env("XDG_CONFIG_HOME", home + "/config");

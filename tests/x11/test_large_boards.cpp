@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     };
 
     {  // 5×5: AUTO brings the board home and says so in its box.
-        gux::Game game(KORVANE_GAME, x.display(), {"--size", "5"});
+        gux::Game game(gux::game_binary(), x.display(), {"--size", "5"});
         gux::State s;
         std::string why = start(game, 5, true);
         const auto t0 = std::chrono::steady_clock::now();
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
 
     for (const bool exit : {false, true}) {  // 10×10: a stop, then Exit
         const char* what = exit ? "Exit during a 10×10 AUTO run" : "stop during a 10×10 AUTO run";
-        gux::Game game(KORVANE_GAME, x.display(), {"--size", "10"});
+        gux::Game game(gux::game_binary(), x.display(), {"--size", "10"});
         gux::State s;
         std::string why = start(game, 10, false);
         if (why.empty()) why = start_auto(game);

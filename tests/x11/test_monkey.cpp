@@ -368,7 +368,7 @@ int main(int argc, char** argv)
     std::set<std::string> options_seen;
     long records = 0;
     long copy_checks = 0, copies_missed = 0;
-    gux::Game game(KORVANE_GAME, x.display());
+    gux::Game game(gux::game_binary(), x.display());
     Monkey m(game, seed, x.display());
     const auto t0 = std::chrono::steady_clock::now();
     auto fail = [&](const std::string& why) {

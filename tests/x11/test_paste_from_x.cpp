@@ -57,7 +57,7 @@ int main()
     setenv("XDG_CONFIG_HOME", home, 1);
     const std::string bytes_file = std::string(home) + "/bytes";
 
-    gux::Game game(KORVANE_GAME, x.display());
+    gux::Game game(gux::game_binary(), x.display());
     gux::State s;
     if (!game.start() || !game.shown(&s)) {
         std::printf("FAIL: no window: %s\n", s.text.c_str());

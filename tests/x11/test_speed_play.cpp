@@ -65,7 +65,7 @@ int main()
     mkdir((home + "/config/korvane").c_str(), 0700);
     std::ofstream(home + "/config/korvane/korvane.conf") << "[options]\nanim=1\n";
 
-    gux::Game game(KORVANE_GAME, x.display());
+    gux::Game game(gux::game_binary(), x.display());
     game.set_env("XDG_DATA_HOME", home + "/data");
     game.set_env("XDG_CONFIG_HOME", home + "/config");
     gux::State s;

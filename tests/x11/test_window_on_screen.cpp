@@ -58,7 +58,7 @@ int main()
             std::printf("SKIPPED: Xvfb with openbox did not come up\n");
             return gux::kSkipped;
         }
-        gux::Game game(KORVANE_GAME, x.display(), {"--scale", c.scale});
+        gux::Game game(gux::game_binary(), x.display(), {"--scale", c.scale});
         std::printf("%s, --scale %s:\n", c.screen, c.scale);
         std::fflush(stdout);
         if (!game.start() || !game.wait_window(gux::kPatienceMs)) {
