@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "core/Game.h"
 #include "core/Translatable.h"
 
 namespace language {
@@ -59,6 +60,7 @@ bool set(const QString& code)
             delete qt;
         }
     }
+    translate_moves_prefix();
     in_force = code;
     return true;
 }
