@@ -17,6 +17,7 @@
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
 #include "support/Patience.h"
+#include "support/TempHomeMain.h"
 #include "ui/GuardedApplication.h"
 #include "ui/HowToPlay.h"
 #include "ui/Language.h"
@@ -184,15 +185,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // Before anything reads them: folders of this test's own, never the home's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    GuardedApplication guarded(argc, argv);
-    LanguageWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return exec_in_temp_home<GuardedApplication, LanguageWindowsTest>(argc, argv); }
 
 #include "test_language_windows.moc"
