@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <new>
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/LanguageCase.h"
 #include "support/Patience.h"
 #include "support/TempHomeMain.h"
 #include "ui/GuardedApplication.h"
@@ -73,7 +73,7 @@ GuardedApplication* app() { return static_cast<GuardedApplication*>(qApp); }
 class LanguageWindowsTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home_;
+    LanguageCase home_;
 
     // The window the command opens: the newest of its kind.
     QWidget* open(const QString& command)
@@ -102,18 +102,11 @@ class LanguageWindowsTest : public QObject, FormFixture<FakePlatform> {
     }
 
 private slots:
-    void init()
-    {
-        home_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(home_->isValid());
-        qputenv("XDG_CONFIG_HOME", (home_->path() + "/config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home_->path() + "/data").toLocal8Bit());
-        QVERIFY(language::set(language::kJapanese));
-    }
+    void init() { QVERIFY(home_.begin()); }
     void cleanup()
     {
         close_form();  // the windows it owns go with it
-        language::set(language::kJapanese);
+        home_.end();
     }
 
     void openWindowFollowsTheLanguage_data()
