@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include "core/SizedBoard.h"
 #include "core/Translatable.h"
@@ -13,6 +14,12 @@ constexpr const char* kSwapError = KORVANE_TR("Game", "error! swap()\n 番号 %d
 constexpr const char* kEmptyCellError = KORVANE_TR("Game", "空きの番号(emp)が正しくありません。");
 constexpr const char* kShuffleMemo = KORVANE_TR("Game", "駒をランダムに入替えています。");
 constexpr const char* kMovesPrefix = KORVANE_TR("Game", "移動 :");
+
+// The count's prefix in the language in force, looked up when the language
+// changes rather than on every move. The worker reads it during a run while
+// the UI thread may change it.
+std::mutex moves_prefix_mutex;
+std::string moves_prefix = kMovesPrefix;
 
 }  // namespace
 
@@ -26,7 +33,18 @@ const char* mode_memo(int mode)
     return "";
 }
 
-std::string moves_text(int count) { return tr_text("Game", kMovesPrefix) + std::to_string(count); }
+void translate_moves_prefix()
+{
+    std::string prefix = tr_text("Game", kMovesPrefix);
+    std::lock_guard<std::mutex> lock(moves_prefix_mutex);
+    moves_prefix = std::move(prefix);
+}
+
+std::string moves_text(int count)
+{
+    std::lock_guard<std::mutex> lock(moves_prefix_mutex);
+    return moves_prefix + std::to_string(count);
+}
 
 Game::Game(MainWindowOps& w, Platform& s) : win(w), sys(s) {}
 

@@ -30,8 +30,12 @@ enum class BoardChange {
 
 // The memo's text of each mode, as the mode switch shows it.
 const char* mode_memo(int mode);
-// The status bar's count of moves, in the language in force.
+// The status bar's count of moves, in the language in force as of the last
+// translate_moves_prefix (Japanese before the first).
 std::string moves_text(int count);
+// Translates the count's prefix anew; whoever changes the language in force
+// calls it once the new texts are in place. Any thread.
+void translate_moves_prefix();
 
 class SessionRecord;
 

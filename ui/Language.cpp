@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "core/Game.h"
 #include "core/Translatable.h"
 
 namespace language {
@@ -20,6 +21,9 @@ std::string translated(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text).toStdString();
 }
+
+// The game's English catalogue, compiled into the program.
+bool load_english(QTranslator& translator) { return translator.load(":/i18n/korvane_en.qm"); }
 
 void drop(QPointer<QTranslator>& t)
 {
@@ -40,7 +44,7 @@ bool set(const QString& code)
     auto* app = QCoreApplication::instance();
     if (code == kEnglish) {
         auto* english = new QTranslator(app);
-        if (!english->load(":/i18n/korvane_en.qm")) {
+        if (!load_english(*english)) {
             delete english;
             return false;
         }
@@ -59,6 +63,7 @@ bool set(const QString& code)
             delete qt;
         }
     }
+    translate_moves_prefix();
     in_force = code;
     return true;
 }
@@ -69,7 +74,7 @@ QString text_in(const QString& code, const char* context, const char* text)
 {
     if (code == kEnglish) {
         QTranslator english;
-        if (english.load(":/i18n/korvane_en.qm")) {
+        if (load_english(english)) {
             const QString translated = english.translate(context, text);
             if (!translated.isEmpty()) return translated;
         }

@@ -1,10 +1,10 @@
 // The game's command line as read before anything else: what it answers,
 // the scale it takes, Qt's own options let through, and what it refuses.
-#include <QTemporaryDir>
 #include <QtTest>
 #include <string>
 #include <vector>
 
+#include "support/TempHomeMain.h"
 #include "ui/CommandLine.h"
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -176,15 +176,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // The command line reads the language kept with the options: this
-    // test's own folder, never the home's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    CommandLineTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+// The command line reads the language kept with the options.
+int main(int argc, char** argv) { return exec_in_temp_home<QCoreApplication, CommandLineTest>(argc, argv); }
+
 #include "test_command_line.moc"

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "support/FakePlatform.h"
 #include "support/Patience.h"
 #include "support/FormFixture.h"
+#include "support/LanguageCase.h"
+#include "support/TempHomeMain.h"
 #include "ui/Language.h"
 #include "ui/SavedOptions.h"
 
@@ -34,7 +34,7 @@ const QStringList kBilingual = {"言語 / Language(&G)", "日本語(&J)", "Engli
 class LanguageTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> config_;
+    LanguageCase home_;
 
     // A window that keeps its options, as the game makes it, on screen.
     bool open_kept_form() { return open_form(false, true); }
@@ -91,18 +91,11 @@ class LanguageTest : public QObject, FormFixture<FakePlatform> {
     }
 
 private slots:
-    void init()
-    {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        // Each case begins as a new run does.
-        QVERIFY(language::set(language::kJapanese));
-    }
+    void init() { QVERIFY(home_.begin()); }
     void cleanup()
     {
         close_form();
-        language::set(language::kJapanese);
+        home_.end();
     }
 
     void japaneseWithNothingChosen()
@@ -214,8 +207,8 @@ private slots:
     // A language the game does not have, in the file, reads as Japanese.
     void unknownLanguageInTheFileIsJapanese()
     {
-        QVERIFY(QDir().mkpath(config_->path() + "/korvane"));
-        QFile f(config_->path() + "/korvane/korvane.conf");
+        QVERIFY(QDir().mkpath(home_.path("config/korvane")));
+        QFile f(home_.path("config/korvane/korvane.conf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[options]\nlang=fr\n");
         f.close();
@@ -232,15 +225,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // Before anything reads them: folders of this test's own, never the home's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    QApplication app(argc, argv);
-    LanguageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return exec_in_temp_home<QApplication, LanguageTest>(argc, argv); }
 
 #include "test_language.moc"

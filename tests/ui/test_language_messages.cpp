@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/LanguageCase.h"
 #include "support/Patience.h"
+#include "support/TempHomeMain.h"
 #include "ui/Language.h"
 
 namespace {
@@ -41,7 +41,7 @@ public:
 class LanguageMessagesTest : public QObject, FormFixture<FakePlatform, LabelKeepingForm> {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> config_;
+    LanguageCase home_;
 
     // Starts a run from its button and returns once it has ended.
     bool run_to_its_end(const char* mode_button)
@@ -51,17 +51,11 @@ class LanguageMessagesTest : public QObject, FormFixture<FakePlatform, LabelKeep
     }
 
 private slots:
-    void init()
-    {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        QVERIFY(language::set(language::kJapanese));
-    }
+    void init() { QVERIFY(home_.begin()); }
     void cleanup()
     {
         close_form();
-        language::set(language::kJapanese);
+        home_.end();
     }
 
     void filledInTextsReachTheWindow_data()
@@ -139,15 +133,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // Before anything reads them: folders of this test's own, never the home's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    QApplication app(argc, argv);
-    LanguageMessagesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return exec_in_temp_home<QApplication, LanguageMessagesTest>(argc, argv); }
 
 #include "test_language_messages.moc"

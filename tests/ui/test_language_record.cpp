@@ -15,7 +15,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <QtTest>
@@ -27,6 +26,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/LanguageCase.h"
 #include "support/Patience.h"
 #include "support/QuietHandGame.h"
 #include "storage/RecordStore.h"
@@ -138,7 +138,7 @@ bool choose(const char* code, QWidget& window, const QString& title)
 class LanguageRecordTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home_;
+    LanguageCase home_;
 
 private slots:
     void initTestCase()
@@ -147,19 +147,11 @@ private slots:
         qputenv("TZ", "UTC");
         tzset();
     }
-    void init()
-    {
-        // The game's files in a folder of each case's own.
-        home_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(home_->isValid());
-        qputenv("XDG_DATA_HOME", home_->filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_->filePath("config").toUtf8());
-        QVERIFY(language::set(language::kJapanese));
-    }
+    void init() { QVERIFY(home_.begin()); }
     void cleanup()
     {
         close_form();
-        language::set(language::kJapanese);
+        home_.end();
     }
 
     void theRecordWindowFollowsTheLanguageAndComesBackToItsJapanese()
@@ -218,7 +210,7 @@ private slots:
 
         // The exported titles and help words for the player's spreadsheet
         // follow the language; the figures and dates do not.
-        const QString path = home_->filePath("record.csv");
+        const QString path = home_.path("record.csv");
         QCOMPARE(rw.export_csv(path), QString());
         QFile csv(path);
         QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -285,7 +277,7 @@ private slots:
     void whyTheRecordCannotBeKeptInEnglish()
     {
         // A record file that is not a database.
-        QVERIFY(QDir().mkpath(home_->filePath("data/korvane")));
+        QVERIFY(QDir().mkpath(home_.path("data/korvane")));
         QFile junk(QString::fromStdString(default_record_path()));
         QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a database") > 0);
         junk.close();

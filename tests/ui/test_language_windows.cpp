@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <new>
 #include <stdexcept>
@@ -16,7 +15,9 @@
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/LanguageCase.h"
 #include "support/Patience.h"
+#include "support/TempHomeMain.h"
 #include "ui/GuardedApplication.h"
 #include "ui/HowToPlay.h"
 #include "ui/Language.h"
@@ -72,7 +73,7 @@ GuardedApplication* app() { return static_cast<GuardedApplication*>(qApp); }
 class LanguageWindowsTest : public QObject, FormFixture<FakePlatform> {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home_;
+    LanguageCase home_;
 
     // The window the command opens: the newest of its kind.
     QWidget* open(const QString& command)
@@ -101,18 +102,11 @@ class LanguageWindowsTest : public QObject, FormFixture<FakePlatform> {
     }
 
 private slots:
-    void init()
-    {
-        home_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(home_->isValid());
-        qputenv("XDG_CONFIG_HOME", (home_->path() + "/config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home_->path() + "/data").toLocal8Bit());
-        QVERIFY(language::set(language::kJapanese));
-    }
+    void init() { QVERIFY(home_.begin()); }
     void cleanup()
     {
         close_form();  // the windows it owns go with it
-        language::set(language::kJapanese);
+        home_.end();
     }
 
     void openWindowFollowsTheLanguage_data()
@@ -184,15 +178,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // Before anything reads them: folders of this test's own, never the home's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    GuardedApplication guarded(argc, argv);
-    LanguageWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return exec_in_temp_home<GuardedApplication, LanguageWindowsTest>(argc, argv); }
 
 #include "test_language_windows.moc"

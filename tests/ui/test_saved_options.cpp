@@ -14,6 +14,7 @@
 
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
+#include "support/TempHomeMain.h"
 #include "ui/SavedOptions.h"
 #include "ui/StateDump.h"
 
@@ -276,15 +277,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // Before anything reads them: folders of this test's own, never the home's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    QApplication app(argc, argv);
-    SavedOptionsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return exec_in_temp_home<QApplication, SavedOptionsTest>(argc, argv); }
 
 #include "test_saved_options.moc"
