@@ -234,8 +234,10 @@ TEST_F(RunLoopTest, FailedPhasesEndTheRunWithoutTheSuccessBox)
         game.demo_count = 2;
         win.clear();
         {
-            TAutoThread worker(game, true);
+            // Before the worker: its thread may still ask for a node while
+            // the worker is ended.
             int allocations = 0;
+            TAutoThread worker(game, true);
             worker.allocate_node = [&](std::size_t size) -> void* {
                 return ++allocations > 1 ? nullptr : ::operator new(size);
             };
