@@ -25,7 +25,6 @@ constexpr int mirror_tile(int t) { return mirror_cell(t - 1) + 1; }
 
 // Directions the empty cell moves in, in the order the search tries them.
 enum Direction { kUp, kLeft, kRight, kDown };
-constexpr int opposite(int d) { return 3 - d; }
 
 struct Neighbours {
     int count[16];

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache mold
+  build-essential cmake ninja-build pkg-config ccache mold clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev
   libcanberra-dev libasound2-dev libzstd-dev libsqlite3-dev libxcb1-dev libx11-dev sound-theme-freedesktop

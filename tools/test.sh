@@ -5,8 +5,8 @@
 #      without dpkg-deb and lintian) and the real game under Xvfb (label
 #      x11: signals, the seeded monkey run; skipped where Xvfb is missing);
 #   2. the logic tests and the game under AddressSanitizer and
-#      UndefinedBehaviorSanitizer;
-#   3. the threaded tests and the game under ThreadSanitizer.
+#      UndefinedBehaviorSanitizer (clang);
+#   3. the threaded tests and the game under ThreadSanitizer (clang).
 # The sanitizer builds build only what their labels run, link the strong
 # tables that the normal build packed, and drive their game under X with the
 # normal build's drivers.
@@ -109,8 +109,13 @@ finish_tests() {  # NAME: waits for it, shows its output, fails with it
   [ "$(cat "$logs/$name.status")" = 0 ] || { echo "FAILED: $name"; exit 1; }
 }
 
+# The sanitizer builds are clang's: its unoptimised, instrumented code
+# compiles in half the processor time GCC's takes, and its AddressSanitizer
+# also sees a local used after its scope where GCC's missed one. The normal
+# build, the one packaged, stays GCC's.
 sanitizer_configure() {  # DIR SANITIZERS
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE="$2" \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKORVANE_BUILD_BENCH=OFF -DKORVANE_PACKED_FILE="$packed" -DKORVANE_X11_DRIVERS="$root/build/tests/x11" >/dev/null
 }
 build_label() {  # DIR LABEL: what the label's tests run

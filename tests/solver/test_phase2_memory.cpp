@@ -13,7 +13,13 @@ long minor_faults()
     return u.ru_minflt;
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// GCC says so with its own macros, clang through __has_feature.
+#if defined(__has_feature)
+#define KORVANE_CLANG_SANITIZED __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#else
+#define KORVANE_CLANG_SANITIZED 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || KORVANE_CLANG_SANITIZED
 constexpr bool kSanitizedAllocator = true;
 #else
 constexpr bool kSanitizedAllocator = false;
