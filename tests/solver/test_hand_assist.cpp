@@ -295,7 +295,9 @@ TEST_F(HandAssistTest, HintsOnOtherSizesSlideAlongASolutionToTheGoal)
             EXPECT_EQ(left, announced - hints);
         }
         EXPECT_EQ(hints, announced);
-        if (c.size == 3) EXPECT_EQ(announced, EightPuzzleTable::shared().distance(start));
+        if (c.size == 3) {
+            EXPECT_EQ(announced, EightPuzzleTable::shared().distance(start));
+        }
         EXPECT_FALSE(anything_within(100));
     }
 }
