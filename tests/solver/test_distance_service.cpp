@@ -13,6 +13,7 @@
 #include "support/DistanceBoards.h"
 #include "support/RecordingWindow.h"
 #include "support/Patience.h"
+#include "support/ProcessorTime.h"
 
 namespace {
 
@@ -185,9 +186,11 @@ TEST_F(DistanceServiceTest, ClosingEndsTheSearchAndDropsAnswersNotYetRun)
     auto service = std::make_unique<DistanceService>(win, tables());
     service->ask(kEighty, keep);
     ASSERT_TRUE(within_ms(kPatienceMs, [&] { return service->searching(); }));
-    const auto t0 = Clock::now();
+    // Ended at once, not searched out: the processor time the end takes
+    // (the search of a board 80 slides away takes minutes of it).
+    const double t0 = processor_seconds();
     service.reset();
-    EXPECT_LT(Clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_LT(processor_seconds() - t0, 2.0);
 
     // An answer handed over just before the end is not delivered after it.
     service = std::make_unique<DistanceService>(win, tables());

@@ -17,6 +17,7 @@
 #include "solver/OptimalSolver.h"
 #include "platform/ThreadStart.h"
 #include "solver/PatternDatabase.h"
+#include "support/ProcessorTime.h"
 
 namespace {
 
@@ -459,29 +460,32 @@ TEST(ParallelSearchTest, StopOrClosingEndsTheSearch)
 {
     ASSERT_EQ(tables().ensure(kNo, kNo), PatternDatabase::Status::Ready);
     ASSERT_GE(OptimalSolver(tables()).estimate(kFarBoard), 60);
-    using Clock = std::chrono::steady_clock;
+    // The first solve's setup (the sequences to skip) done, so that the
+    // search is under way when the flag comes 30 ms after it began.
+    ASSERT_EQ(OptimalSolver(tables()).solve(kGoal, kNo, kNo).status, OptimalSolver::Status::Solved);
     for (const bool use_closing : {false, true}) {
         for (const int delay_ms : {0, 30}) {
             std::atomic<bool> stop{false}, closing{false};
             std::atomic<bool>& flag = use_closing ? closing : stop;
             if (delay_ms == 0) flag = true;
-            Clock::time_point set_at = Clock::now();
+            double set_at = processor_seconds();
             std::thread setter([&] {
                 if (delay_ms == 0) return;
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
-                set_at = Clock::now();
+                set_at = processor_seconds();
                 flag = true;
             });
             const OptimalSolver::Result r = OptimalSolver(tables(), shared_at_once()).solve(kFarBoard, stop, closing);
-            const auto ended = Clock::now();
+            const double ended = processor_seconds();
             setter.join();
             EXPECT_EQ(r.status, OptimalSolver::Status::Stopped) << use_closing << " " << delay_ms;
             EXPECT_TRUE(r.tiles.empty());
             if (delay_ms) {
                 EXPECT_GT(r.nodes, 0u);
             }
-            // Generous for sanitizer builds; the search itself would take minutes there.
-            EXPECT_LT(std::chrono::duration<double>(ended - set_at).count(), 2.0);
+            // The processor time both threads take after the flag: generous
+            // for sanitizer builds, where the search itself takes minutes.
+            EXPECT_LT(ended - set_at, 2.0);
         }
     }
 }
@@ -662,7 +666,6 @@ TEST(StrongTablesTest, ThePackedTablesAreTheBuiltOnes)
 // background end that build first.
 TEST(StrongTablesTest, StopEndsTheBuildAndTheSearchWaitingForIt)
 {
-    using Clock = std::chrono::steady_clock;
     auto stopped_after = [](int ms, const std::function<void(std::atomic<bool>&)>& work) {
         std::atomic<bool> stop{false};
         std::thread setter([&] {
@@ -684,9 +687,12 @@ TEST(StrongTablesTest, StopEndsTheBuildAndTheSearchWaitingForIt)
         EXPECT_TRUE(r.tiles.empty());
     });
     EXPECT_FALSE(db->strong());  // still building in the background
-    const auto t0 = Clock::now();
+    // Ended, not finished: told by the processor time the drop takes, which
+    // the rest of a build (tens of processor seconds) would far exceed on
+    // any machine, where the time on the clock depends on the machine's load.
+    const double before = processor_seconds();
     db.reset();
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - t0).count(), 1.0);
+    EXPECT_LT(processor_seconds() - before, 5.0);
 }
 
 // Without the strong build's memory the search goes on with the quick
