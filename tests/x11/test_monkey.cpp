@@ -2,11 +2,12 @@
 // plausible input (mode buttons, tiles, menus by mouse and by Alt+letter,
 // every option and the live distance, shortcuts, arrow keys, Escape, boxes,
 // the About and notes windows, the record window and its buttons, the
-// clipboard, now and then a pasted board solved by one key), weighted
-// towards input during AUTO and DEMO, then Exit. After every burst: the
-// game lives and answers within 2 s, at most one solver run exists, the
-// mode display shows exactly the game's mode, the board is a permutation
-// of 0..15 that can be solved, and the record of solves never shrinks.
+// clipboard, now and then a pasted board solved by one key, boards of 3×3
+// to 5×5), weighted towards input during AUTO and DEMO, then Exit. After
+// every burst: the game lives and answers within 2 s, at most one solver
+// run exists, the mode display shows exactly the game's mode, the board is
+// a permutation of 0..n²-1 for the size n it shows that can be solved, and
+// the record of solves never shrinks.
 //
 //   test_monkey [--seed S] [--actions N] [--seconds T]
 //
@@ -33,6 +34,7 @@ struct Monkey {
     std::deque<std::string> last;  // the last 20 actions
     long actions = 0, checks = 0;
     int mode = 3;                   // as last seen
+    int size = 4;                   // the board's width, as last seen
     std::string modal = "-";
     long during_runs = 0;
     bool menu_touched = false;  // a menu may have been left open
@@ -102,17 +104,17 @@ struct Monkey {
         for (int i = 0; i < item; ++i) key("Down");
         key("Return");
     }
-    // Animation, run mode, sound, shuffle count, DEMO count, solver (the
-    // step menu's items are disabled).
-    static constexpr int kItems[6] = {5, 3, 2, 6, 5, 2};
-    // The live distance, the item after the submenus.
+    // Animation, run mode, sound, shuffle count, DEMO count, solver, board
+    // size (its first three: 3×3 to 5×5; the larger boards have a test of
+    // their own). The language and the step menu are left alone.
+    static constexpr int kSubmenus = 7;
+    static constexpr int kItems[kSubmenus] = {5, 3, 2, 6, 5, 2, 3};
+    // The live distance, by its letter.
     void toggle_live_distance()
     {
         menu_touched = true;
         key("alt+o");
-        key("Home");
-        for (int i = 0; i < 6; ++i) key("Down");
-        key("Return");
+        key("d");
     }
     void menu_option()
     {
@@ -120,7 +122,7 @@ struct Monkey {
             toggle_live_distance();
             return;
         }
-        const int sub = pick(6);
+        const int sub = pick(kSubmenus);
         if (chance(10)) {
             menu_touched = true;
             key("alt+o");
@@ -133,13 +135,14 @@ struct Monkey {
     }
     // Every option value in turn (the run-mode items excepted: they are
     // the mode buttons' commands, which come often enough). Jump moves are
-    // followed at once by a sliding step, so that runs stay watchable.
+    // followed at once by a sliding step, so that runs stay watchable; a
+    // smaller or larger board, by the 4×4 one.
     int sweep_next = 0;
     void option_sweep()
     {
         static const int kSweep[][2] = {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 1}, {2, 1}, {2, 0}, {3, 0},
                                         {3, 1}, {3, 3}, {3, 4}, {3, 5}, {3, 2}, {4, 0}, {4, 2}, {4, 3},
-                                        {4, 4}, {4, 1}, {5, 1}, {5, 0}};
+                                        {4, 4}, {4, 1}, {5, 1}, {5, 0}, {6, 0}, {6, 1}, {6, 2}, {6, 1}};
         const auto& e = kSweep[sweep_next++ % (sizeof kSweep / sizeof kSweep[0])];
         option_item(e[0], e[1], false);
     }
@@ -259,20 +262,26 @@ struct Monkey {
         if (!in_run && r < 60) r = 0;  // in HAND, start runs more often
         if (r < 12) {
             // Mode buttons: DEMO and AUTO more than HAND/STOP.
+            // A board wider than 4×4 widens the form by its extra columns;
+            // the last button keeps to the right edge, the middle one half-way.
+            const int wider = 40 * std::max(0, size - 4);
             const int b = in_run ? pick(10) : pick(9);
             if (b < (in_run ? 4 : 6))
                 click(gux::kDemoX, gux::kButtonsY, "DEMO");
             else if (b < 8)
-                click(gux::kAutoX, gux::kButtonsY, "AUTO");
+                click(gux::kAutoX + wider / 2, gux::kButtonsY, "AUTO");
             else
-                click(gux::kHandX, gux::kButtonsY, "HAND/STOP");
+                click(gux::kHandX + wider, gux::kButtonsY, "HAND/STOP");
         } else if (r < 32) {
             // The Main menu, if still open, lies over the tiles with Exit
             // over the bottom row: close it first.
             if (menu_touched) key("Escape");
             menu_touched = false;
-            const int cell = pick(16);
-            click(8 + (cell % 4) * 40 + 20, 20 + 48 + (cell / 4) * 40 + 20, "tile cell " + std::to_string(cell));
+            // A board narrower than 4×4 is centred where the 4×4 one lies.
+            const int cell = pick(size * size);
+            const int left = 8 + 20 * std::max(0, 4 - size);
+            click(left + (cell % size) * 40 + 20, 20 + 48 + (cell / size) * 40 + 20,
+                  "tile cell " + std::to_string(cell));
         } else if (r < 44) {
             static const char* arrows[] = {"Up", "Down", "Left", "Right"};
             key(arrows[pick(4)]);
@@ -325,23 +334,25 @@ bool display_matches_mode(const gux::State& s)
            (pressed == "-" || pressed == kButton[m] || (m != 3 && pressed == "SBhand"));
 }
 
-bool solvable_permutation(const std::vector<int>& b)
+// Whether b is a board of n×n cells, each of 0..n²-1 once, that can be solved.
+bool solvable_permutation(const std::vector<int>& b, int n)
 {
-    if (b.size() != 16) return false;
-    std::vector<int> seen(16, 0);
+    const int cells = n * n;
+    if (n < 3 || static_cast<int>(b.size()) != cells) return false;
+    std::vector<int> seen(static_cast<size_t>(cells), 0);
     for (int v : b) {
-        if (v < 0 || v > 15 || seen[static_cast<size_t>(v)]++) return false;
+        if (v < 0 || v >= cells || seen[static_cast<size_t>(v)]++) return false;
     }
     // Each slide exchanges the empty cell with a neighbour: the permutation's
     // parity and the empty cell's distance from its home change together.
     int inversions = 0, empty = 0;
     std::vector<int> v(b);
-    for (int i = 0; i < 16; ++i) {
-        if (v[static_cast<size_t>(i)] == 0) v[static_cast<size_t>(i)] = 16, empty = i;
+    for (int i = 0; i < cells; ++i) {
+        if (v[static_cast<size_t>(i)] == 0) v[static_cast<size_t>(i)] = cells, empty = i;
     }
-    for (int i = 0; i < 16; ++i)
-        for (int j = i + 1; j < 16; ++j) inversions += v[static_cast<size_t>(i)] > v[static_cast<size_t>(j)];
-    const int distance = (3 - empty / 4) + (3 - empty % 4);
+    for (int i = 0; i < cells; ++i)
+        for (int j = i + 1; j < cells; ++j) inversions += v[static_cast<size_t>(i)] > v[static_cast<size_t>(j)];
+    const int distance = (n - 1 - empty / n) + (n - 1 - empty % n);
     return inversions % 2 == distance % 2;
 }
 
@@ -366,6 +377,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     std::set<std::string> options_seen;
+    std::set<int> sizes_seen;
     long records = 0;
     long copy_checks = 0, copies_missed = 0;
     gux::Game game(gux::game_binary(), x.display());
@@ -409,17 +421,20 @@ int main(int argc, char** argv)
         }
         if (s.runs() > 1) return fail("two solver runs: " + s.text);
         if (!display_matches_mode(s)) return fail("mode display does not match the mode: " + s.text);
-        if (!solvable_permutation(s.board())) return fail("board is not a solvable permutation: " + s.text);
+        const int size = s.f.count("size") ? std::atoi(s.f.at("size").c_str()) : 0;
+        sizes_seen.insert(size);
+        if (!solvable_permutation(s.board(), size)) return fail("board is not a solvable permutation: " + s.text);
         const long now_records = std::stol(s.f.at("records"));
         if (now_records < records || now_records > 1000) return fail("the record shrank or overflowed: " + s.text);
         records = now_records;
         m.mode = s.mode();
+        m.size = size;
         m.modal = s.f.at("modal");
         std::stringstream opts(s.f.at("options"));
         for (std::string o; std::getline(opts, o, ',');) options_seen.insert(o);
 
         // Now and then in HAND mode: the copy command puts the board on the
-        // clipboard as 16 numbers separated by blanks.
+        // clipboard as its numbers separated by blanks.
         if (m.mode == 3 && m.modal == "-" && m.chance(15)) {
             // A marker first: if it is still there, the key never reached
             // the window (a menu or another window had it), which is no fault.
@@ -506,6 +521,9 @@ int main(int argc, char** argv)
     for (const auto& o : options_seen) seen += " " + o;
     std::printf("monkey: option values seen (of 5 steps, 5 shuffles, 5 DEMO counts, 2 sounds, 2 solvers, live distance off and on, uniform off and on):%s\n",
                 seen.c_str());
+    std::string sizes;
+    for (int n : sizes_seen) sizes += " " + std::to_string(n) + "×" + std::to_string(n);
+    std::printf("monkey: board sizes seen:%s\n", sizes.c_str());
     std::printf("monkey: %ld copy checks (%ld copy keys that reached no window), %ld hand solves recorded\n",
                 copy_checks, copies_missed, records);
     std::printf("monkey: seed %u, %ld actions (%ld during AUTO or DEMO), %ld checks, %.2f minutes, "
