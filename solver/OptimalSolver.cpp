@@ -595,16 +595,19 @@ private:
         const uint64_t before = nodes_;
         std::vector<Piece> pieces;
         collected_ = &pieces;
+        bool found_above = false;  // a path shorter than the pieces' depth (the solved board's)
         for (int at = 1;; ++at) {
             pieces.clear();
             nodes_ = before;
             next_bound_ = INT_MAX;
             collect_at_ = at;
-            dfs(0, bound, Automaton::kStart);
-            if (stopped_ || pieces.size() >= kPieces || at + 1 >= bound || at + 1 >= Piece::kMaxDepth) break;
+            found_above = dfs(0, bound, Automaton::kStart);
+            if (found_above || stopped_ || pieces.size() >= kPieces || at + 1 >= bound || at + 1 >= Piece::kMaxDepth)
+                break;
         }
         collect_at_ = -1;
         collected_ = nullptr;
+        if (found_above) return true;
         if (stopped_) return false;
 
         shared_.first_found.store(INT_MAX);

@@ -332,11 +332,15 @@ TEST(OptimalSolverTest, PublishedBoardsGetTheirPublishedLengths)
     }
 }
 
+// Whichever way the search runs: one shared at once finds the solved board
+// before the depth it hands out pieces at.
 TEST(OptimalSolverTest, SolvedBoardGivesAnEmptyPath)
 {
-    const OptimalSolver::Result r = OptimalSolver(tables()).solve(kGoal, kNo, kNo);
-    EXPECT_EQ(r.status, OptimalSolver::Status::Solved);
-    EXPECT_EQ(r.length(), 0);
+    for (const auto& v : kVariants) {
+        const OptimalSolver::Result r = OptimalSolver(tables(), v.settings).solve(kGoal, kNo, kNo);
+        EXPECT_EQ(r.status, OptimalSolver::Status::Solved) << v.name;
+        EXPECT_EQ(r.length(), 0) << v.name;
+    }
 }
 
 TEST(OptimalSolverTest, BadBoardsAreRefusedWithTheirReasonAndNotSearched)
