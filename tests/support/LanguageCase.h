@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "support/TestHome.h"
 #include "ui/Language.h"
 
 class LanguageCase {
@@ -20,8 +21,7 @@ public:
     {
         home_ = std::make_unique<QTemporaryDir>();
         if (!home_->isValid()) return false;
-        qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
+        point_home_at(home_->path());
         return language::set(language::kJapanese);
     }
     // Once the case's windows are closed.

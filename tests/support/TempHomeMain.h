@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/TestHome.h"
+
 template <class Application, class Test>
 int exec_in_temp_home(int argc, char** argv)
 {
@@ -17,8 +19,7 @@ int exec_in_temp_home(int argc, char** argv)
         qCritical("no temporary folder for the test's home: %s", qPrintable(home.errorString()));
         return 1;
     }
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    point_home_at(home.path());
     Application app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -31,6 +31,7 @@
 #include "support/MemoryRecordStore.h"
 #include "support/Patience.h"
 #include "support/QuietHandGame.h"
+#include "support/TestHome.h"
 #include "core/RecordCsv.h"
 #include "ui/RecordWindow.h"
 #include "ui/ReplayDriver.h"
@@ -184,8 +185,7 @@ private slots:
     {
         // The game's files in a folder of the test's own; dates in UTC.
         QVERIFY(home_.isValid());
-        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        point_home_at(home_.path());
         qputenv("TZ", "UTC");
         tzset();
     }

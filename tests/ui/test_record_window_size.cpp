@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "support/FakePlatform.h"
+#include "support/TestHome.h"
 #include "ui/RecordWindow.h"
 #include "ui/ScaleOption.h"
 #include "ui/TKorvane.h"
@@ -67,8 +68,7 @@ int main(int argc, char** argv)
     }
     // The game's files, should any be written, in a folder of the test's own.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    point_home_at(home.path());
     // One screen of the given pixels.
     QFile config(home.filePath("screens.json"));
     if (!config.open(QIODevice::WriteOnly)) return 2;

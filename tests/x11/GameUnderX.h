@@ -487,7 +487,21 @@ inline int start_desktop(XServer& x, WindowManager& wm, const std::vector<std::s
     return 0;
 }
 
-// Cells of the mode buttons at scale 1, in window coordinates.
+// Cells of the mode buttons at scale 1, in window coordinates, on the 4×4
+// board.
 constexpr int kDemoX = 32, kAutoX = 88, kHandX = 144, kButtonsY = 40;
+
+// A board wider than 4×4 widens the form by its extra columns of 40 pixels:
+// the last button keeps to the right edge, the middle one half-way.
+constexpr int extra_width(int size) { return 40 * (size > 4 ? size - 4 : 0); }
+constexpr int auto_x(int size) { return kAutoX + extra_width(size) / 2; }
+constexpr int hand_x(int size) { return kHandX + extra_width(size); }
+
+// The centre of a cell of a board of that size at scale 1, in window
+// coordinates: the board starts 8 pixels in and 48 down in the client area,
+// under the 20-pixel menu; a board narrower than 4×4 is centred where the
+// 4×4 one lies.
+constexpr int cell_x(int cell, int size = 4) { return 8 + 20 * (size < 4 ? 4 - size : 0) + (cell % size) * 40 + 20; }
+constexpr int cell_y(int cell, int size = 4) { return 20 + 48 + (cell / size) * 40 + 20; }
 
 }  // namespace gux

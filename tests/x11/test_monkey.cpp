@@ -262,26 +262,20 @@ struct Monkey {
         if (!in_run && r < 60) r = 0;  // in HAND, start runs more often
         if (r < 12) {
             // Mode buttons: DEMO and AUTO more than HAND/STOP.
-            // A board wider than 4×4 widens the form by its extra columns;
-            // the last button keeps to the right edge, the middle one half-way.
-            const int wider = 40 * std::max(0, size - 4);
             const int b = in_run ? pick(10) : pick(9);
             if (b < (in_run ? 4 : 6))
                 click(gux::kDemoX, gux::kButtonsY, "DEMO");
             else if (b < 8)
-                click(gux::kAutoX + wider / 2, gux::kButtonsY, "AUTO");
+                click(gux::auto_x(size), gux::kButtonsY, "AUTO");
             else
-                click(gux::kHandX + wider, gux::kButtonsY, "HAND/STOP");
+                click(gux::hand_x(size), gux::kButtonsY, "HAND/STOP");
         } else if (r < 32) {
             // The Main menu, if still open, lies over the tiles with Exit
             // over the bottom row: close it first.
             if (menu_touched) key("Escape");
             menu_touched = false;
-            // A board narrower than 4×4 is centred where the 4×4 one lies.
             const int cell = pick(size * size);
-            const int left = 8 + 20 * std::max(0, 4 - size);
-            click(left + (cell % size) * 40 + 20, 20 + 48 + (cell / size) * 40 + 20,
-                  "tile cell " + std::to_string(cell));
+            click(gux::cell_x(cell, size), gux::cell_y(cell, size), "tile cell " + std::to_string(cell));
         } else if (r < 44) {
             static const char* arrows[] = {"Up", "Down", "Left", "Right"};
             key(arrows[pick(4)]);

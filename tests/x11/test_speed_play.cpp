@@ -36,10 +36,8 @@ bool option_on(const gux::State& s, const std::string& option)
     return o.find("," + option + ",") != std::string::npos;
 }
 
-// The centre of a board cell at scale 1, in window coordinates (the board
-// starts 8 pixels in and 48 down in the client area, under the 20-pixel menu).
-int cell_x(int cell) { return 8 + (cell % 4) * 40 + 20; }
-int cell_y(int cell) { return 20 + 48 + (cell / 4) * 40 + 20; }
+using gux::cell_x;
+using gux::cell_y;
 
 std::string comma_board(const std::string& blanks)
 {
