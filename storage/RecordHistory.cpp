@@ -14,21 +14,88 @@ RecordHistory::RecordHistory(SessionRecord& session, RecordStore* store, int siz
 void RecordHistory::set_store(RecordStore* store)
 {
     store_ = store;
-    session_.on_solved = [this](SolveEntry& e) {
-        if (store_ && !store_->add(e)) tell_problem();
+    session_.on_solved = [this](SolveEntry&) {
+        if (store_) keep_pending();
     };
     session_.on_found = [this](const SolveEntry& e) {
-        if (store_ && e.stored_id != 0 && !store_->update_distances(e)) tell_problem();
+        if (store_ && e.stored_id != 0) wrote(store_->update_distances(e));
     };
     if (store_ && !store_->problem().empty()) tell_problem();
     reload();
+    unmeasured_.clear();
+    if (store_)
+        for (int64_t id : store_->unmeasured()) unmeasured_.push_back(id);
+    measure_next();
+}
+
+bool RecordHistory::keep_pending()
+{
+    if (!store_) return false;
+    size_t written = 0;
+    for (const SolveEntry& kept : session_.entries()) {
+        if (kept.stored_id != 0 || removed_.count(kept.number)) continue;
+        SolveEntry* e = session_.entry(kept.number);
+        if (!store_->add(*e)) {
+            wrote(false);
+            return false;
+        }
+        ++written;
+    }
+    // The newest was written at once when all before it were.
+    if (written > 0) wrote(true, written - 1);
+    return true;
+}
+
+size_t RecordHistory::kept_this_run() const
+{
+    size_t n = 0;
+    for (const SolveEntry& e : session_.entries()) n += e.stored_id != 0 && !removed_.count(e.number);
+    return n;
+}
+
+size_t RecordHistory::unkept_this_run() const
+{
+    size_t n = 0;
+    for (const SolveEntry& e : session_.entries()) n += e.stored_id == 0 && !removed_.count(e.number);
+    return n;
+}
+
+void RecordHistory::wrote(bool ok, size_t written)
+{
+    if (!ok) {
+        tell_problem();
+        return;
+    }
+    if (keeping_ || !store_->problem().empty()) return;
+    keeping_ = true;
+    if (on_resumed) on_resumed(written);
 }
 
 void RecordHistory::tell_problem()
 {
-    if (problem_told_) return;
-    problem_told_ = true;
+    if (!keeping_) return;
+    keeping_ = false;
     if (on_problem) on_problem();
+}
+
+void RecordHistory::measure_next()
+{
+    // One at a time, each read as its turn comes.
+    while (!measuring_ && store_ && !unmeasured_.empty()) {
+        const int64_t id = unmeasured_.front();
+        unmeasured_.pop_front();
+        std::optional<SolveEntry> e = store_->load(id);
+        if (!e || !SessionRecord::finding_shortest(*e)) continue;
+        measuring_ = true;
+        const bool asked = session_.chart_stored(std::move(*e), [this](const SolveEntry& found) {
+            measuring_ = false;
+            ++stored_found_;
+            if (const std::optional<size_t> row = row_of(found.stored_id)) solves_[*row].shortest = found.shortest;
+            if (store_) wrote(store_->update_distances(found));
+            measure_next();
+        });
+        if (!asked) measuring_ = false;  // no one answers for its size
+    }
 }
 
 void RecordHistory::reload()
@@ -84,7 +151,14 @@ size_t RecordHistory::sync()
     for (const SolveEntry& e : session_.entries()) {
         if (e.size != size_ || removed_.count(e.number)) continue;
         const int64_t id = summary_of(e).id;
-        const auto row = rows_.find(id);
+        auto row = rows_.find(id);
+        if (row == rows_.end() && e.stored_id != 0 && (row = rows_.find(-int64_t{e.number})) != rows_.end()) {
+            // Kept in memory when it was made, stored since: its row goes by its key now.
+            const size_t at = row->second;
+            rows_.erase(row);
+            solves_[at].id = id;
+            row = rows_.emplace(id, at).first;
+        }
         if (row != rows_.end()) {
             // Found since: the shortest length, or the solve stored by now.
             solves_[row->second].shortest = e.shortest;

@@ -8,6 +8,7 @@
 // game runs; older ones from the store when chosen. UI thread only.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,11 +27,28 @@ public:
 
     // Keeps the session's solves in store from now on, each as it is
     // recorded and its distances as they are found (none: nothing is kept),
-    // and reads the stored ones.
+    // and reads the stored ones; those stored without their shortest length
+    // have it found in the background.
     void set_store(RecordStore* store);
-    // Called once when the store cannot keep the record: at set_store, or
-    // when a write fails.
+    // Called when keeping stops: at set_store when the store cannot keep the
+    // record, or when a write fails while it could. Not again at each
+    // failure after, nor for a solve deleted while its distances were found.
     std::function<void()> on_problem;
+    // Called when keeping resumes after a problem, with the number of this
+    // run's solves written then that could not be written before.
+    std::function<void(size_t written)> on_resumed;
+    // Writes this run's solves not yet stored, oldest first (as each new solve
+    // does first). Returns whether all are stored now.
+    bool keep_pending();
+    // This run's solves (not deleted) that are stored, and those kept in
+    // memory only: lost if the game ends before they can be written.
+    size_t kept_this_run() const;
+    size_t unkept_this_run() const;
+    // Whether a failed write is tried again at the next solve.
+    bool retrying() const { return store_ && store_->retrying(); }
+    // Counts the stored solves whose distances were found in this run: a
+    // copy of one read before is out of date when it changed.
+    uint64_t stored_found() const { return stored_found_; }
     // Reads the stored solves anew.
     void reload();
     // The board size whose solves the rows are.
@@ -78,11 +96,17 @@ private:
     std::unordered_map<int64_t, size_t> rows_;  // the row of each id
     std::unordered_set<int> removed_;           // this run's solves deleted
     int synced_ = 0;  // the newest session number in the rows
-    bool problem_told_ = false;
+    bool keeping_ = true;  // as last told: false after on_problem until on_resumed
+    std::deque<int64_t> unmeasured_;  // stored solves whose distances are yet to be asked
+    bool measuring_ = false;
+    uint64_t stored_found_ = 0;
     // The rows' figures as last computed, for the rows as they were then.
     uint64_t changes_ = 0;  // counts the reloads and deletions
     mutable std::optional<RecordStats> all_time_;
     mutable size_t all_time_rows_ = 0;
     mutable uint64_t all_time_stamp_ = 0;
     void tell_problem();
+    // A write succeeded or failed: says so when keeping stops or resumes.
+    void wrote(bool ok, size_t written = 0);
+    void measure_next();
 };

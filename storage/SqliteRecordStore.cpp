@@ -21,7 +21,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -49,6 +51,11 @@ const char* const kForeign = KORVANE_TR("RecordStore", "記録のファイルは
 const char* const kNoMemory = KORVANE_TR("RecordStore", "記録を扱うメモリーが足りません。");
 const char* const kIo = KORVANE_TR("RecordStore", "記録のファイルを読み書きできません。");
 const char* const kOther = KORVANE_TR("RecordStore", "記録のファイルを使えません。");
+const char* const kTooLong = KORVANE_TR("RecordStore", "記録のファイルの場所が長すぎます。");
+
+// The longest path SQLite's unix files take (its mxPathname), less its
+// terminating NUL; a path as long as the system's limit fails earlier.
+constexpr size_t kMaxPathBytes = 511;
 
 // The UI thread writes: another game's write is waited for this long.
 constexpr int kBusyMs = 250;
@@ -70,6 +77,21 @@ std::string folder_of(const std::string& path)
     return path.substr(0, slash);
 }
 
+// A path no file can have: past SQLite's limit or the system's, or with
+// a name longer than a folder may hold.
+bool too_long(const std::string& path)
+{
+    if (path.size() > kMaxPathBytes) return true;
+    size_t from = 0;
+    while (from < path.size()) {
+        size_t to = path.find('/', from);
+        if (to == std::string::npos) to = path.size();
+        if (to - from > NAME_MAX) return true;
+        from = to + 1;
+    }
+    return false;
+}
+
 bool is_folder(const std::string& dir)
 {
     struct stat st {};
@@ -87,6 +109,63 @@ bool make_folders(const std::string& dir)
 }
 
 enum class FileState { Missing, Database, NotDatabase, NotFile };
+
+// Whether nothing but a regular file (or nothing at all) is at path:
+// SQLite opens the -wal and -shm beside the database without asking, and
+// a FIFO there would hang it, a folder fail it.
+bool regular_or_missing(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The database as SQLite's URI: every byte but the plainest escaped.
+std::string uri_of(const std::string& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// Removes the -wal and -shm that a connection of this game made beside a
+// database it then could not use, once no other program has the -shm open:
+// every connection holds a read lock on its byte 128 while it has it, so
+// a write lock there, held while both go, shows that none has them.
+void remove_made_companions(const std::string& path)
+{
+    const std::string wal = path + "-wal", shm = path + "-shm";
+    struct stat st {};
+    if (lstat(wal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) return;
+    if (lstat(shm.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const int fd = ::open(shm.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    if (fcntl(fd, F_SETLK, &lock) == 0) {
+        unlink(wal.c_str());
+        unlink(shm.c_str());
+    }
+    ::close(fd);  // and the lock with it
+}
 
 // What is at the path, judged by its first bytes before SQLite touches it,
 // so that no journal is ever made beside a file that is not a database.
@@ -116,6 +195,7 @@ FileState inspect(const std::string& path)
 std::string message_for(int rc, int system_errno, const std::string& folder)
 {
     if (system_errno == ENOSPC || system_errno == EDQUOT) return kFull;
+    if (system_errno == ENAMETOOLONG) return kTooLong;
     const bool folder_writable = access(folder.c_str(), W_OK) == 0 && system_errno != EROFS;
     switch (rc & 0xff) {
     case SQLITE_NOTADB: return kNotADatabase;
@@ -222,10 +302,23 @@ std::string default_record_path()
     return base + "/korvane/records.sqlite";
 }
 
-SqliteRecordStore::SqliteRecordStore(const std::string& path) : path_(path), folder_(folder_of(path))
+SqliteRecordStore::SqliteRecordStore(const std::string& path) : path_(path), folder_(folder_of(path)) { open(); }
+
+void SqliteRecordStore::open()
 {
+    close();
+    writable_ = false;
+    retry_ = false;
+    columns_.clear();
+    problem_.clear();
+    if (too_long(path_)) {
+        problem_ = kTooLong;
+        return;
+    }
     if (!make_folders(folder_)) {
-        problem_ = access(folder_of(folder_).c_str(), W_OK) == 0 || is_folder(folder_) ? kNoFolder : kFolderReadOnly;
+        problem_ = errno == ENAMETOOLONG                                                ? kTooLong
+                   : access(folder_of(folder_).c_str(), W_OK) == 0 || is_folder(folder_) ? kNoFolder
+                                                                                        : kFolderReadOnly;
         return;
     }
     const FileState state = inspect(path_);
@@ -237,48 +330,129 @@ SqliteRecordStore::SqliteRecordStore(const std::string& path) : path_(path), fol
         problem_ = kCannotOpen;
         return;
     }
+    const bool companions = regular_or_missing(path_ + "-wal") && regular_or_missing(path_ + "-shm") &&
+                            regular_or_missing(path_ + "-journal");
     if (state == FileState::Database) {
-        // A first look through a read-only connection: a database of a
-        // newer game is then read with it and never written.
-        if (!connect(SQLITE_OPEN_READONLY)) return;
+        // A first look that changes nothing: a database of a newer game is
+        // then read with it and never written, another program's left be.
+        if (!connect_reader()) return;
         int version = 0;
         if (!read_version(version)) return;
         if (version > kVersion) {
-            writable_ = false;
+            if (!read_columns()) return;
+            if (!newer_layout()) {
+                problem_ = kForeign;
+                fail(SQLITE_OK);
+                return;
+            }
             problem_ = kNewer;
-            read_columns();
             return;
         }
-        if (version == 0 && !is_empty()) {
-            // A database with tables but no version is some other
-            // program's: it is left as it is.
+        if (version < 0 || (version == 0 && !is_empty()) || (version > 0 && !has_layout(version))) {
+            // Tables but no version of the game, or not the game's tables
+            // for the version it says: some other program's file.
             if (db_) problem_ = kForeign;
             fail(SQLITE_OK);
             return;
         }
+        if (!companions) {
+            // Something else beside it: read, never written.
+            problem_ = kCannotOpen;
+            retry_ = true;
+            if (!read_columns()) return;
+            return;
+        }
         close();
+    } else if (!companions) {
+        problem_ = kCannotOpen;
+        return;
     }
-    if (!connect(SQLITE_OPEN_READWRITE | (state == FileState::Missing ? SQLITE_OPEN_CREATE : 0))) return;
+    const bool had_wal = exists(path_ + "-wal"), had_shm = exists(path_ + "-shm");
+    if (open_writer(state == FileState::Missing)) return;
+    // What cannot be written is read as far as it can be, and written again
+    // at the next try.
+    close();
+    retry_ = true;
+    if (!had_wal && !had_shm) remove_made_companions(path_);
+    if (state == FileState::Database) read_only_view();
+}
+
+bool SqliteRecordStore::open_writer(bool create)
+{
+    if (!connect(SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))) return false;
     if (sqlite3_db_readonly(db_, "main") == 1) {
         // SQLite falls back to reading a file it may not write.
         fail(SQLITE_READONLY);
-        return;
+        return false;
     }
     // The WAL is copied into the database when the last game closes it
     // (SQLite does that at close), never inside a solve's commit, which
     // then costs a fraction of a millisecond however long the history.
     if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA wal_autocheckpoint=0"))
-        return;
+        return false;
     writable_ = true;
-    if (!migrate() || !db_) return;
-    read_columns();
+    if (!migrate() || !db_) return false;
+    if (!writable_) return true;  // a newer game's after all: read
+    return read_columns();
+}
+
+void SqliteRecordStore::read_only_view()
+{
+    const std::string problem = problem_;
+    if (connect_reader() && read_columns()) return;
+    problem_ = problem;  // the reason it cannot be written stays the one told
+}
+
+bool SqliteRecordStore::connect_reader()
+{
+    // Without a WAL beside it no game has the file open: it is read as it
+    // lies, and SQLite makes no -wal and -shm beside it (which a reader
+    // could not remove at its close). With one, another game may be
+    // writing, and the reader takes part in its locks.
+    // Anything but regular files there is never opened.
+    std::string uri = uri_of(path_);
+    struct stat st {};
+    const bool wal = stat((path_ + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!wal || !regular_or_missing(path_ + "-shm")) uri += "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyMs);
+    return true;
+}
+
+bool SqliteRecordStore::has_layout(int version)
+{
+    if (!read_columns()) return false;
+    // The columns each version of the game's layout added.
+    static const std::vector<std::vector<const char*>> kAdded = {
+        {"id", "size", "finished", "micros", "moves", "shortest", "undo", "hint", "auto_run", "dealt", "charted",
+         "no_memory", "start", "path"},
+        {"slide_ms", "distances"},
+        {"inputs"},
+    };
+    for (size_t v = 0; v < std::min(kAdded.size(), static_cast<size_t>(version)); ++v)
+        for (const char* name : kAdded[v])
+            if (!columns_.count(name)) return false;
+    return true;
+}
+
+bool SqliteRecordStore::newer_layout() const
+{
+    // A newer game keeps its solves where every game kept them.
+    for (const char* name : {"size", "finished", "micros", "moves", "start", "path"})
+        if (!columns_.count(name)) return false;
+    return true;
 }
 
 SqliteRecordStore::~SqliteRecordStore() { close(); }
 
 bool SqliteRecordStore::connect(int flags)
 {
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(uri_of(path_).c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         return false;
@@ -302,6 +476,21 @@ void SqliteRecordStore::fail(int rc)
     writable_ = false;
     columns_.clear();
     close();
+}
+
+void SqliteRecordStore::write_failed(int rc)
+{
+    // The connection stays: the file is still read, and the next write
+    // tries again. A transaction SQLite left open is rolled back.
+    problem_ = message_for(rc, db_ ? sqlite3_system_errno(db_) : 0, folder_);
+    retry_ = true;
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteRecordStore::read_failed(int rc)
+{
+    fail(rc);
+    retry_ = true;  // the next write opens the file again
 }
 
 bool SqliteRecordStore::exec(const char* sql)
@@ -376,7 +565,7 @@ void SqliteRecordStore::become_reader()
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     writable_ = false;
-    if (!connect(SQLITE_OPEN_READONLY)) return;
+    if (!connect_reader()) return;
     problem_ = kNewer;
     read_columns();
 }
@@ -416,6 +605,7 @@ std::string SqliteRecordStore::column(const char* name, const char* fallback) co
 
 bool SqliteRecordStore::add(SolveEntry& e)
 {
+    if (!writable() && retry_) open();
     if (!writable()) return false;
     int rc = SQLITE_OK;
     if (!insert_) {
@@ -425,7 +615,7 @@ bool SqliteRecordStore::add(SolveEntry& e)
                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
         if (rc != SQLITE_OK) {
-            fail(rc);
+            write_failed(rc);
             return false;
         }
     }
@@ -450,16 +640,19 @@ bool SqliteRecordStore::add(SolveEntry& e)
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (rc != SQLITE_DONE) {
-        fail(rc);
+        write_failed(rc);
         return false;
     }
     e.stored_id = sqlite3_last_insert_rowid(db_);
+    problem_.clear();
     return true;
 }
 
 bool SqliteRecordStore::update_distances(const SolveEntry& e)
 {
-    if (!writable() || e.stored_id <= 0) return false;
+    if (e.stored_id <= 0) return false;
+    if (!writable() && retry_) open();
+    if (!writable()) return false;
     int rc = SQLITE_OK;
     Statement st = prepare(db_, "UPDATE solves SET shortest = ?, distances = ?, no_memory = ? WHERE id = ?", rc);
     if (rc == SQLITE_OK) {
@@ -471,10 +664,35 @@ bool SqliteRecordStore::update_distances(const SolveEntry& e)
     }
     st.reset();
     if (rc != SQLITE_DONE) {
-        fail(rc);
+        write_failed(rc);
         return false;
     }
-    return sqlite3_changes(db_) == 1;  // none when another game removed it
+    // A solve deleted meanwhile (here or by another game) needs nothing.
+    problem_.clear();
+    return true;
+}
+
+std::vector<int64_t> SqliteRecordStore::unmeasured()
+{
+    std::vector<int64_t> out;
+    if (!db_) return out;
+    for (const char* name : {"id", "size", "finished", "shortest", "charted", "no_memory", "path"})
+        if (!columns_.count(name)) return out;
+    int rc = SQLITE_OK;
+    Statement st = prepare(db_,
+                           "SELECT id FROM solves WHERE shortest < 0 AND size IN (3, 4) AND charted AND NOT no_memory"
+                           " AND length(path) > 0 ORDER BY finished, id",
+                           rc);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) break;
+        out.push_back(sqlite3_column_int64(st.get(), 0));
+    }
+    st.reset();
+    if (rc != SQLITE_DONE) {
+        read_failed(rc);
+        return {};
+    }
+    return out;
 }
 
 std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
@@ -509,7 +727,7 @@ std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
     }
     st.reset();
     if (rc != SQLITE_DONE) {
-        fail(rc);
+        read_failed(rc);
         return {};
     }
     return out;
@@ -523,7 +741,7 @@ int64_t SqliteRecordStore::count()
     if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) {
         st.reset();
-        fail(rc);
+        read_failed(rc);
         return 0;
     }
     return sqlite3_column_int64(st.get(), 0);
@@ -542,7 +760,7 @@ std::vector<int> SqliteRecordStore::sizes()
     }
     st.reset();
     if (rc != SQLITE_DONE) {
-        fail(rc);
+        read_failed(rc);
         return {};
     }
     return out;
@@ -567,7 +785,7 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
         st.reset();
-        fail(rc);
+        read_failed(rc);
         return std::nullopt;
     }
     sqlite3_stmt* s = st.get();
@@ -605,6 +823,7 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
 
 bool SqliteRecordStore::remove(int64_t id)
 {
+    if (!writable() && retry_) open();
     if (!writable()) return false;
     int rc = SQLITE_OK;
     Statement st = prepare(db_, "DELETE FROM solves WHERE id = ?", rc);
@@ -614,8 +833,9 @@ bool SqliteRecordStore::remove(int64_t id)
     }
     st.reset();
     if (rc != SQLITE_DONE) {
-        fail(rc);
+        write_failed(rc);
         return false;
     }
+    problem_.clear();
     return sqlite3_changes(db_) == 1;
 }

@@ -25,9 +25,11 @@ public:
 
     std::string problem() const override { return problem_; }
     bool writable() const override { return db_ != nullptr && writable_; }
+    bool retrying() const override { return retry_; }
 
     bool add(SolveEntry& e) override;
     bool update_distances(const SolveEntry& e) override;
+    std::vector<int64_t> unmeasured() override;
     std::vector<SolveSummary> summaries(int size) override;
     int64_t count() override;
     std::vector<int> sizes() override;
@@ -35,6 +37,17 @@ public:
     bool remove(int64_t id) override;
 
 private:
+    // Opens the file afresh (again after a failure): to write when it can,
+    // else to read what it can.
+    void open();
+    bool open_writer(bool create);
+    // A read-only connection that leaves nothing beside the file.
+    bool connect_reader();
+    void read_only_view();
+    // Whether the solves table has every column the game's layout of that
+    // version has, or those every newer one keeps.
+    bool has_layout(int version);
+    bool newer_layout() const;
     bool connect(int flags);
     void close();
     bool read_version(int& version);
@@ -50,11 +63,18 @@ private:
     // Records why the store cannot be used from the failed call's result
     // code and closes it: it keeps nothing from then on.
     void fail(int rc);
+    // A write that failed: the reason set, the connection kept.
+    void write_failed(int rc);
+    // A read that failed: as fail, and opened again at the next write.
+    void read_failed(int rc);
 
     std::string path_, folder_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     bool writable_ = false;
+    // A write is tried again (the file reopened when it is not open to
+    // write): the file is the game's, and what failed may pass later.
+    bool retry_ = false;
     std::string problem_;
     std::set<std::string> columns_;  // of the solves table, as the file has it
 };

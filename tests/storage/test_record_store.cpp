@@ -93,8 +93,9 @@ void write_file(const std::string& path, const std::string& bytes)
 }
 
 // Every file in a folder by name, with its length and a hash of its bytes
-// ("<dir>" and the content of a folder); SQLite's shared-memory index is
-// named only, as any reader writes its read marks in it.
+// ("<dir>" and the content of a folder, "<other>" for a FIFO and the like);
+// SQLite's shared-memory index is named only, as any reader writes its read
+// marks in it.
 std::map<std::string, std::string> snapshot(const std::string& dir)
 {
     std::map<std::string, std::string> out;
@@ -102,6 +103,8 @@ std::map<std::string, std::string> snapshot(const std::string& dir)
         const std::string name = f.path().lexically_relative(dir).string();
         if (f.is_directory()) {
             out[name] = "<dir>";
+        } else if (!f.is_regular_file()) {
+            out[name] = "<other>";
         } else if (name.size() > 4 && name.compare(name.size() - 4, 4, "-shm") == 0) {
             out[name] = "";
         } else {
@@ -136,6 +139,16 @@ int user_version(const std::string& path)
     const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
     sqlite3_finalize(st);
     return v;
+}
+
+// The game's file with n solves in it, closed.
+void game_file(const std::string& path, int n)
+{
+    auto store = open_record_store(path);
+    for (int i = 0; i < n; ++i) {
+        SolveEntry e = sample(i);
+        EXPECT_TRUE(store->add(e));
+    }
 }
 
 bool japanese_line(const std::string& s)
@@ -317,6 +330,9 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
         std::function<std::shared_ptr<void>(const std::string& path)> make;
         std::string message;
         bool needs_permissions = false;
+        // The solves still read from it, and whether a later write tries again.
+        int64_t still_read = 0;
+        bool retried = false;
     };
     const std::vector<Case> cases = {
         {"random bytes",
@@ -346,6 +362,53 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
              return nullptr;
          },
          "記録のファイルは別のプログラムのデータベースです。"},
+        // Its bytes hold the version in the header and a change counter:
+        // a look that wrote anything would show.
+        {"another program's database with a version the game had",
+         [](const std::string& path) {
+             run_sql(connect(path).get(),
+                     "CREATE TABLE notes (text); INSERT INTO notes VALUES ('hello'); PRAGMA user_version = 2;");
+             return nullptr;
+         },
+         "記録のファイルは別のプログラムのデータベースです。"},
+        {"another program's table named solves",
+         [](const std::string& path) {
+             run_sql(connect(path).get(),
+                     "CREATE TABLE solves (id INTEGER PRIMARY KEY, player TEXT, seconds REAL);"
+                     "INSERT INTO solves VALUES (1, 'ann', 12.5); PRAGMA user_version = 3;");
+             return nullptr;
+         },
+         "記録のファイルは別のプログラムのデータベースです。"},
+        {"another program's database with a version past the game's",
+         [](const std::string& path) {
+             run_sql(connect(path).get(),
+                     "CREATE TABLE notes (text); INSERT INTO notes VALUES ('hello'); PRAGMA user_version = 7;");
+             return nullptr;
+         },
+         "記録のファイルは別のプログラムのデータベースです。"},
+        {"a newer game's database, closed",
+         [](const std::string& path) {
+             game_file(path, 1);
+             run_sql(connect(path).get(), "ALTER TABLE solves ADD COLUMN rating REAL; PRAGMA user_version = 99;");
+             return nullptr;
+         },
+         "記録のファイルは新しい版のゲームのものです。", false, 1},
+        {"a database whose first page is damaged",
+         [](const std::string& path) {
+             game_file(path, 2);
+             std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(100);
+             f << std::string(200, '\xff');
+             return nullptr;
+         },
+         "記録のファイルが壊れています。"},
+        {"a FIFO in the WAL's place",
+         [](const std::string& path) {
+             game_file(path, 1);
+             EXPECT_EQ(mkfifo((path + "-wal").c_str(), 0600), 0);
+             return nullptr;
+         },
+         "記録のファイルを開けません。", false, 1, true},
         {"locked by another connection",
          [](const std::string& path) -> std::shared_ptr<void> {
              SolveEntry e = sample(1);
@@ -354,7 +417,7 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
              run_sql(db.get(), "BEGIN EXCLUSIVE");
              return db;
          },
-         "記録のファイルを別のゲームが使い続けています。"},
+         "記録のファイルを別のゲームが使い続けています。", false, 1, true},
         {"a read-only folder",
          [](const std::string& path) {
              fs::permissions(fs::path(path).parent_path(), fs::perms(0555));
@@ -368,7 +431,7 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
              fs::permissions(fs::path(path).parent_path(), fs::perms(0555));
              return nullptr;
          },
-         "記録のフォルダーに書き込めません。", true},
+         "記録のフォルダーに書き込めません。", true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,10 +451,11 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
         EXPECT_EQ(e.stored_id, 0);
         EXPECT_EQ(store->problem(), c.message);
         EXPECT_TRUE(japanese_line(store->problem()));
-        EXPECT_FALSE(store->writable());
-        // Nothing more is kept or read for the rest of the run.
-        EXPECT_TRUE(store->summaries(4).empty());
-        EXPECT_EQ(store->count(), 0);
+        EXPECT_EQ(store->retrying(), c.retried);
+        if (!c.retried) EXPECT_FALSE(store->writable());
+        // What the game's file holds is still read.
+        EXPECT_EQ(store->summaries(4).size(), static_cast<size_t>(c.still_read));
+        EXPECT_EQ(store->count(), c.still_read);
         EXPECT_FALSE(store->remove(1));
         store.reset();
         EXPECT_EQ(snapshot(folder), before);
@@ -503,8 +567,8 @@ TEST_F(RecordStoreTest, DistancesAreUpdatedAndASolveRemoved)
         EXPECT_TRUE(store->update_distances(first));
         EXPECT_TRUE(store->remove(second.stored_id));
         EXPECT_FALSE(store->remove(second.stored_id));
-        // A solve another game removed is no fault of the file.
-        EXPECT_FALSE(store->update_distances(second));
+        // A solve removed meanwhile needs nothing written: no fault of the file.
+        EXPECT_TRUE(store->update_distances(second));
         EXPECT_EQ(store->problem(), "");
     }
     auto store = open_record_store(path_);
@@ -516,6 +580,67 @@ TEST_F(RecordStoreTest, DistancesAreUpdatedAndASolveRemoved)
     const std::vector<SolveSummary> rows = store->summaries(4);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].shortest, 20);
+}
+
+TEST_F(RecordStoreTest, APathTooLongIsSaidSoAndNothingIsMade)
+{
+    const std::string deep = dir_ + "/" + std::string(200, 'd') + "/" + std::string(200, 'e') + "/";
+    struct Case {
+        const char* name;
+        std::string path;
+    } const cases[] = {
+        {"past SQLite's limit", deep + std::string(200, 'f') + "/records.sqlite"},
+        {"past the system's limit", [&] {
+             std::string p = dir_;
+             for (int i = 0; i < 25; ++i) p += "/" + std::string(200, 'g');
+             return p + "/records.sqlite";
+         }()},
+        {"a folder's name too long", dir_ + "/" + std::string(300, 'h') + "/records.sqlite"},
+    };
+    const auto before = snapshot(dir_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = open_record_store(c.path);
+        SolveEntry e = sample(1);
+        EXPECT_FALSE(store->add(e));
+        EXPECT_EQ(store->problem(), "記録のファイルの場所が長すぎます。");
+        EXPECT_FALSE(store->retrying());
+        EXPECT_EQ(snapshot(dir_), before);
+    }
+}
+
+TEST_F(RecordStoreTest, TheSolvesStoredWithoutTheirShortestAreListedOldestFirst)
+{
+    struct Case {
+        const char* name;
+        int size;
+        int shortest;
+        bool no_memory, charted;
+        bool listed;
+    } const cases[] = {
+        {"4x4, not found", 4, -1, false, true, true},
+        {"4x4, found", 4, 31, false, true, false},
+        {"3x3, not found", 3, -1, false, true, true},
+        {"5x5: has none", 5, -1, false, true, false},
+        {"no memory to find it", 4, -1, true, true, false},
+        {"too long to chart", 4, -1, false, false, false},
+    };
+    std::vector<int64_t> want;
+    {
+        auto store = open_record_store(path_);
+        // Newest first into the file: the list is by the time of the goal.
+        for (int i = static_cast<int>(std::size(cases)) - 1; i >= 0; --i) {
+            const Case& c = cases[i];
+            SolveEntry e = sample(i, c.size, 1000 + i);
+            e.shortest = c.shortest;
+            e.no_memory = c.no_memory;
+            e.charted = c.charted;
+            if (!c.charted) e.path.clear();
+            ASSERT_TRUE(store->add(e)) << c.name;
+            if (c.listed) want.insert(want.begin(), e.stored_id);
+        }
+    }
+    EXPECT_EQ(open_record_store(path_)->unmeasured(), want);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A record store kept in memory, for the tests and benchmarks of what reads
 // and writes the record: every solve as given, keys counting up from 1.
-// failing set, nothing more is kept (as a file that cannot be used).
+// failing set, nothing more is kept (as a file that cannot be used) until
+// it is cleared again.
 
 #include <algorithm>
 #include <map>
@@ -20,6 +21,7 @@ public:
 
     std::string problem() const override { return problem_; }
     bool writable() const override { return can_write && problem_.empty(); }
+    bool retrying() const override { return can_write; }
 
     bool add(SolveEntry& e) override
     {
@@ -31,11 +33,20 @@ public:
     bool update_distances(const SolveEntry& e) override
     {
         auto it = solves.find(e.stored_id);
-        if (!usable() || it == solves.end()) return false;
+        if (!usable()) return false;
+        if (it == solves.end()) return true;  // deleted meanwhile
         it->second.shortest = e.shortest;
         it->second.distances = e.distances;
         it->second.no_memory = e.no_memory;
         return true;
+    }
+    std::vector<int64_t> unmeasured() override
+    {
+        std::vector<int64_t> out;
+        for (const auto& [id, e] : solves)
+            if ((e.size == 3 || e.size == 4) && e.shortest < 0 && e.charted && !e.no_memory && !e.path.empty())
+                out.push_back(id);
+        return out;
     }
     std::vector<SolveSummary> summaries(int size) override
     {
@@ -70,7 +81,7 @@ public:
 private:
     bool usable()
     {
-        if (!failing.empty()) problem_ = failing;
+        problem_ = failing;
         return problem_.empty() && can_write;
     }
 
