@@ -218,6 +218,14 @@ const SolveEntry* SessionRecord::find(int number) const
     return const_cast<SessionRecord*>(this)->find_mut(number);
 }
 
+bool SessionRecord::chart_stored(SolveEntry e, std::function<void(const SolveEntry&)> done)
+{
+    if (!can_ask(e.size) || e.positions().empty()) return false;
+    stored_jobs_.push_back(std::make_shared<StoredJob>(StoredJob{std::move(e), std::move(done)}));
+    ask_next();
+    return true;
+}
+
 void SessionRecord::ask_next()
 {
     while (!asking_ && !jobs_.empty()) {
@@ -234,6 +242,11 @@ void SessionRecord::ask_next()
             ask_chart(*e);
         }
     }
+    if (!asking_ && jobs_.empty() && !stored_jobs_.empty()) {
+        const std::shared_ptr<StoredJob> job = stored_jobs_.front();
+        stored_jobs_.pop_front();
+        chart(job->entry, -1, [job] { return &job->entry; }, [job](SolveEntry& e) { job->done(e); });
+    }
 }
 
 void SessionRecord::ask_start(const Job& job)
@@ -249,6 +262,15 @@ void SessionRecord::ask_start(const Job& job)
 
 void SessionRecord::ask_chart(SolveEntry& e)
 {
+    const int number = e.number;
+    chart(e, number, [this, number] { return find_mut(number); }, [this](SolveEntry& found) {
+        if (on_found) on_found(found);
+    });
+}
+
+void SessionRecord::chart(const SolveEntry& e, int number, std::function<SolveEntry*()> locate,
+                          std::function<void(SolveEntry&)> finish)
+{
     // The goal is 0 away; every other position is asked once, the newest
     // first, so that a long solve's chart fills in from its end.
     const std::vector<Cells> along = e.positions();
@@ -259,7 +281,7 @@ void SessionRecord::ask_chart(SolveEntry& e)
         if (seen.emplace(packed(along[i]), -1).second) asked.push_back(along[i]);
 
     asking_ = true;
-    charting_ = e.number;
+    charting_ = number;
     chart_done_ = 0;
     chart_total_ = static_cast<int>(asked.size());
     tell();
@@ -270,10 +292,10 @@ void SessionRecord::ask_chart(SolveEntry& e)
             chart_total_ = total;
             tell();
         },
-        [this, number = e.number, asked](const std::vector<int>& found) {
+        [this, locate = std::move(locate), finish = std::move(finish), asked](const std::vector<int>& found) {
             asking_ = false;
             charting_ = 0;
-            if (SolveEntry* e = find_mut(number)) {
+            if (SolveEntry* e = locate()) {
                 std::unordered_map<uint64_t, int> distance;
                 e->no_memory = false;
                 for (size_t i = 0; i < asked.size(); ++i) {
@@ -286,7 +308,7 @@ void SessionRecord::ask_chart(SolveEntry& e)
                 for (size_t i = 0; i + 1 < along.size(); ++i) e->distances[i] = distance[packed(along[i])];
                 e->distances.back() = 0;
                 if (e->shortest < 0) e->shortest = e->distances.front();
-                if (on_found) on_found(*e);
+                finish(*e);
             }
             tell();
             ask_next();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,8 +99,18 @@ public:
     // Oldest first.
     const std::deque<SolveEntry>& entries() const { return entries_; }
     const SolveEntry* find(int number) const;
+    // The same, for whoever keeps it to note where (its stored_id).
+    SolveEntry* entry(int number) { return find_mut(number); }
 
-    // The chart being computed: of which solve (0 when none), and how far.
+    // Has the shortest distances of a solve kept by an earlier game found
+    // (one that ended before they were), after this run's own questions:
+    // done is called with it on the UI thread, its shortest, distances and
+    // no_memory filled in. False, and nothing called, when its size has no
+    // asker or it has no path.
+    bool chart_stored(SolveEntry e, std::function<void(const SolveEntry&)> done);
+
+    // The chart being computed: of which solve (0 when none, -1 a solve of
+    // an earlier game), and how far.
     int charting() const { return charting_; }
     int chart_done() const { return chart_done_; }
     int chart_total() const { return chart_total_; }
@@ -148,6 +159,10 @@ private:
     void ask_next();
     void ask_start(const Job& job);
     void ask_chart(SolveEntry& e);
+    // Asks for the distances along e's path; finish gets the entry that
+    // locate finds then (none: gone meanwhile) with them filled in.
+    void chart(const SolveEntry& e, int number, std::function<SolveEntry*()> locate,
+               std::function<void(SolveEntry&)> finish);
     void start_found(uint32_t deal, int size, int distance);
     // Whether boards of a size can be asked about, and asks.
     bool can_ask(int size) const;
@@ -163,6 +178,11 @@ private:
     std::deque<SolveEntry> entries_;
     int solved_ = 0;
     std::deque<Job> jobs_;
+    struct StoredJob {
+        SolveEntry entry;
+        std::function<void(const SolveEntry&)> done;
+    };
+    std::deque<std::shared_ptr<StoredJob>> stored_jobs_;  // asked once jobs_ is empty
     bool asking_ = false;
     int charting_ = 0, chart_done_ = 0, chart_total_ = 0;
 };

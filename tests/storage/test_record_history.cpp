@@ -1,8 +1,11 @@
 // The record window's history: the session's solves kept in the store as
 // they are made, the other game's solves seen after a reload, solves that
-// could not be stored kept in memory, deletion, and the figures of all
-// time against this run's.
+// could not be stored kept in memory and written at the next solve that
+// can be, deletion, the shortest found of solves stored without it, and the
+// figures of all time against this run's.
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -173,6 +176,146 @@ TEST_F(History, ARecordThatCannotBeKeptIsSaidOnceAndTheSolvesStayInMemory)
     ASSERT_EQ(history.solves().size(), 1u) << "a reload keeps this run's solves and not the deleted one";
     EXPECT_DOUBLE_EQ(history.solves()[0].seconds(), 1.0);
     EXPECT_TRUE(fs::is_directory(path()));
+}
+
+// Another program's connection to the file that holds its write lock (as
+// `BEGIN EXCLUSIVE` in the sqlite3 tool does) until released.
+class Lock {
+public:
+    explicit Lock(const std::string& path)
+    {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Lock() { sqlite3_close(db_); }
+    void release() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A 4×4 solve of kTwo as an earlier game stored it, s seconds.
+SolveEntry earlier(double s, int64_t finished_ms)
+{
+    SolveEntry e;
+    e.start = kTwo;
+    e.path = {14, 15};
+    e.slide_ms = {0, 100};
+    e.micros = static_cast<int64_t>(s * 1e6);
+    e.moves = 2;
+    e.shortest = 2;
+    e.finished_ms = finished_ms;
+    return e;
+}
+
+TEST_F(History, SolvesALockedFileRefusedAreWrittenAtTheNextSolveAndTheStoredOnesStayShown)
+{
+    {
+        auto before = open_record_store(path());
+        for (double s : {1.5, 9.0}) {
+            SolveEntry e = earlier(s, 1000);
+            ASSERT_TRUE(before->add(e));
+        }
+    }
+    auto store = open_record_store(path());
+    RecordHistory history(record, nullptr);
+    int told = 0;
+    std::vector<size_t> resumed;
+    history.on_problem = [&] { ++told; };
+    history.on_resumed = [&](size_t written) { resumed.push_back(written); };
+    history.set_store(store.get());
+    ASSERT_EQ(told, 0);
+
+    Lock lock(path());
+    solve(kTwo, 2.0);
+    solve(kTwo, 3.0);
+    EXPECT_EQ(told, 1) << "said when keeping stopped, not at each solve";
+    EXPECT_EQ(history.problem(), "記録のファイルを別のゲームが使い続けています。");
+    EXPECT_TRUE(history.retrying());
+    EXPECT_EQ(history.unkept_this_run(), 2u);
+    // The record window opened meanwhile: the stored solves with this run's.
+    history.reload();
+    ASSERT_EQ(history.solves().size(), 4u);
+    ASSERT_TRUE(history.all_time().best_single);
+    EXPECT_DOUBLE_EQ(history.all_time().best_single->seconds, 1.5) << "the stored best, not this run's";
+    EXPECT_EQ(history.bests_beaten(record.entries().back()), std::vector<std::string>{});
+
+    lock.release();
+    solve(kTwo, 4.0);
+    EXPECT_EQ(resumed, std::vector<size_t>{2}) << "the two kept in memory written with the new one";
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(history.problem(), "");
+    EXPECT_EQ(history.unkept_this_run(), 0u);
+    EXPECT_EQ(history.kept_this_run(), 3u);
+    history.sync();
+    ASSERT_EQ(history.solves().size(), 5u);
+    for (const SolveSummary& row : history.solves()) EXPECT_GT(row.id, 0) << row.seconds();
+
+    // A row kept in memory when shown is deleted from the file now.
+    const int64_t gone = history.solves()[2].id;
+    ASSERT_TRUE(history.remove(2));
+    auto again = open_record_store(path());
+    EXPECT_EQ(again->count(), 4);
+    EXPECT_FALSE(again->load(gone).has_value());
+}
+
+TEST_F(History, ASolveDeletedWhileItsDistancesAreFoundIsNoFailure)
+{
+    auto store = open_record_store(path());
+    RecordHistory history(record, nullptr);
+    int told = 0;
+    history.on_problem = [&] { ++told; };
+    history.set_store(store.get());
+    solve(kTwo, 2.0);
+    history.sync();
+    ASSERT_EQ(history.solves().size(), 1u);
+    ASSERT_FALSE(answers.empty()) << "its distances asked";
+    ASSERT_TRUE(history.remove(0));
+
+    for (size_t i = 0; i < answers.size(); ++i) answers[i]({1, 2});
+    ASSERT_FALSE(record.entries().back().distances.empty()) << "the answer came";
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(history.problem(), "");
+    EXPECT_EQ(store->count(), 0);
+
+    // A real failure later is still said.
+    Lock lock(path());
+    solve(kTwo, 3.0);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(History, TheShortestOfASolveStoredWithoutItIsFoundWhenTheRecordIsOpened)
+{
+    int64_t id = 0;
+    {
+        // A game killed right after the goal: kept, its shortest not yet found.
+        auto killed = open_record_store(path());
+        SolveEntry e = earlier(2.0, 1000);
+        e.shortest = -1;
+        ASSERT_TRUE(killed->add(e));
+        id = e.stored_id;
+    }
+    auto store = open_record_store(path());
+    RecordHistory history(record, nullptr);
+    history.set_store(store.get());
+    ASSERT_EQ(answers.size(), 1u) << "asked in the background";
+    ASSERT_EQ(history.solves().size(), 1u);
+    EXPECT_EQ(history.solves()[0].shortest, -1);
+    EXPECT_EQ(history.stored_found(), 0u);
+
+    answers[0]({1, 2});  // the position after the first slide, then the start
+    EXPECT_EQ(history.solves()[0].shortest, 2);
+    EXPECT_EQ(history.stored_found(), 1u) << "a copy read before is out of date";
+    EXPECT_EQ(record.charting(), 0);
+    const auto kept = open_record_store(path())->load(id);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->shortest, 2);
+    EXPECT_EQ(kept->distances, (std::vector<int>{2, 1, 0}));
+
+    // Found once: not asked again.
+    RecordHistory next(record, nullptr);
+    next.set_store(store.get());
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST_F(History, EachBoardSizeHasItsOwnRowsFiguresAndBests)
