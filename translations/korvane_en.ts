@@ -640,6 +640,10 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
         <source>記録のファイルを使えません。</source>
         <translation>The record file cannot be used.</translation>
     </message>
+    <message>
+        <source>記録のファイルの場所が長すぎます。</source>
+        <translation>The path of the record file is too long.</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindow</name>
@@ -1081,6 +1085,24 @@ http://www.example.org/korvane/</translation>
         <translation>The record cannot be saved.
 %1
 This session&apos;s record will be lost when the game ends.</translation>
+    </message>
+    <message>
+        <source>記録を保存できません。
+%1
+保存できない間の記録は、次に解いたときとゲームを終えるときに保存し直します。それでも保存できなかった記録は消えます。</source>
+        <translation>The record cannot be saved.
+%1
+Solves made meanwhile will be saved again at your next solve and when the game ends; any that still cannot be saved will be lost.</translation>
+    </message>
+    <message>
+        <source>記録を再び保存できるようになりました。</source>
+        <translation>The record can be saved again.</translation>
+    </message>
+    <message>
+        <source>記録を再び保存できるようになりました。
+保存できずにいた %1 回の記録も保存しました。</source>
+        <translation>The record can be saved again.
+The %1 solves that could not be saved before have been saved too.</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,12 @@ void RecordWindow::refresh()
         show_size();
         return;
     }
+    // A stored solve's distances found since it was read: read it again.
+    if (history_.stored_found() != stored_found_seen_) {
+        stored_found_seen_ = history_.stored_found();
+        loaded_.reset();
+        table_->viewport()->update();
+    }
     // Rows synced elsewhere (the goal's result) are appended here all the same.
     history_.sync();
     const size_t shown = static_cast<size_t>(model_->rowCount());

@@ -121,6 +121,7 @@ private:
     QComboBox* sizes_;
     ReplayDriver* replay_;
     std::optional<SolveEntry> loaded_;  // the stored solve chosen, as read
+    uint64_t stored_found_seen_ = 0;  // history_.stored_found() when loaded_ was last read
     int64_t charted_ = 0;               // the solve the chart shows (its key), 0 none
     bool charted_ready_ = false;        // and whether its distances were there
     bool charted_no_memory_ = false;    // or could not be had

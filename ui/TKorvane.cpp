@@ -549,6 +549,7 @@ void TKorvane::keep_record(std::unique_ptr<RecordStore> store)
 {
     store_ = std::move(store);
     history.on_problem = [this] { tell_store_problem(); };
+    history.on_resumed = [this](size_t written) { tell_store_resumed(written); };
     history.set_store(store_.get());
 }
 
@@ -574,19 +575,53 @@ void TKorvane::show_goal_result()
 void TKorvane::tell_store_problem()
 {
     if (!store_) return;
-    // A box of its own that takes no focus: the game plays on beside it.
-    // Shown once the event loop runs, so that it comes after the window.
-    const QString text =
-        QCoreApplication::translate("TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
-            .arg(store_problem_text(store_->problem()));
-    QTimer::singleShot(0, this, [this, text] {
-        auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setAttribute(Qt::WA_ShowWithoutActivating);
-        box->setModal(false);
-        place_beside(box, this);
-        box->show();
+    // Worded once the event loop runs, in the language then in force.
+    QTimer::singleShot(0, this, [this] {
+        if (!store_ || store_->problem().empty()) return;  // kept again meanwhile
+        const QString why = store_problem_text(store_->problem());
+        // A write that failed is tried again: what is lost is only what
+        // cannot be written by the end.
+        show_store_box(QMessageBox::Warning,
+                       history.retrying()
+                           ? QCoreApplication::translate("TKorvane",
+                                                         "記録を保存できません。\n%1\n保存できない間の記録は、次に解いた"
+                                                         "ときとゲームを終えるときに保存し直します。それでも保存でき"
+                                                         "なかった記録は消えます。")
+                                 .arg(why)
+                           : QCoreApplication::translate(
+                                 "TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
+                                 .arg(why));
     });
+}
+
+void TKorvane::tell_store_resumed(size_t written)
+{
+    QTimer::singleShot(0, this, [this, written] {
+        show_store_box(QMessageBox::Information,
+                       written == 0 ? QCoreApplication::translate("TKorvane", "記録を再び保存できるようになりました。")
+                                    : QCoreApplication::translate("TKorvane",
+                                                                  "記録を再び保存できるようになりました。\n保存"
+                                                                  "できずにいた %1 回の記録も保存しました。")
+                                          .arg(written));
+    });
+}
+
+void TKorvane::show_store_box(int icon, const QString& text)
+{
+    // A box of its own that takes no focus: the game plays on beside it.
+    // One at a time: a later word on the record replaces the earlier one.
+    if (store_box_) {
+        store_box_->setIcon(static_cast<QMessageBox::Icon>(icon));
+        store_box_->setText(text);
+        return;
+    }
+    auto* box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), "Korvane", text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setModal(false);
+    place_beside(box, this);
+    box->show();
+    store_box_ = box;
 }
 
 void TKorvane::closeEvent(QCloseEvent* event)
@@ -594,6 +629,7 @@ void TKorvane::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     game.closing = true;
+    history.keep_pending();  // a last try for the solves a write failed on
     distances.close();  // a hint's search under way ends at once
     end_run();
     QCoreApplication::quit();

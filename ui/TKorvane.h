@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ class FrameTimer;
 class SavedOptions;
 class QAction;
 class QLabel;
+class QMessageBox;
 class QTimer;
 class QToolButton;
 class RecordWindow;
@@ -211,6 +213,9 @@ private:
     RecordWindow* record_window_ = nullptr;  // made when first asked for
     std::unique_ptr<RecordStore> store_;     // none: the record is not kept
     void tell_store_problem();
+    void tell_store_resumed(size_t written);
+    void show_store_box(int icon, const QString& text);  // icon: a QMessageBox::Icon
+    QPointer<QMessageBox> store_box_;  // what was last said of keeping the record
     // The memo after a hand solve: its result, filled in as its shortest
     // length is found while the memo still shows it.
     void show_goal_result();

@@ -16,6 +16,7 @@
 #include <random>
 #include <signal.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -641,6 +642,43 @@ TEST_F(RecordStoreTest, TheSolvesStoredWithoutTheirShortestAreListedOldestFirst)
         }
     }
     EXPECT_EQ(open_record_store(path_)->unmeasured(), want);
+}
+
+// A disk that takes no more bytes, as a full one (a limit on the size of
+// the files the process writes, in a child of the test): the stored solves
+// are still read, nothing is left beside the file, and the next write
+// tries again.
+TEST_F(RecordStoreTest, AFileThatCannotBeWrittenAtStartIsStillRead)
+{
+    game_file(path_, 2);
+    const auto before = snapshot(dir_);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(10);
+        auto store = open_record_store(path_);
+        int fault = 0;
+        if (store->problem().empty()) fault |= 1;
+        if (store->count() != 2 || store->summaries(4).size() != 2) fault |= 2;
+        if (!store->retrying()) fault |= 4;
+        SolveEntry e = sample(5);
+        if (store->add(e)) fault |= 8;
+        if (store->count() != 2) fault |= 16;
+        store.reset();
+        _exit(fault);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 no reason, 2 not read, 4 not tried again, 8 written, 16 not read after";
+    EXPECT_EQ(snapshot(dir_), before);
+    // And once it can be written, it is.
+    auto store = open_record_store(path_);
+    SolveEntry e = sample(5);
+    EXPECT_TRUE(store->add(e));
+    EXPECT_EQ(store->count(), 3);
 }
 
 }  // namespace
