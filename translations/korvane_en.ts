@@ -609,8 +609,8 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
         <translation>The record folder cannot be made.</translation>
     </message>
     <message>
-        <source>記録のファイルを別のゲームが使い続けています。</source>
-        <translation>Another game keeps using the record file.</translation>
+        <source>記録のファイルを別のゲームかプログラムが使っています。</source>
+        <translation>The record file is in use by another game or program.</translation>
     </message>
     <message>
         <source>ディスクに空きがありません。</source>

@@ -230,7 +230,7 @@ TEST_F(History, SolvesALockedFileRefusedAreWrittenAtTheNextSolveAndTheStoredOnes
     solve(kTwo, 2.0);
     solve(kTwo, 3.0);
     EXPECT_EQ(told, 1) << "said when keeping stopped, not at each solve";
-    EXPECT_EQ(history.problem(), "記録のファイルを別のゲームが使い続けています。");
+    EXPECT_EQ(history.problem(), "記録のファイルを別のゲームかプログラムが使っています。");
     EXPECT_TRUE(history.retrying());
     EXPECT_EQ(history.unkept_this_run(), 2u);
     // The record window opened meanwhile: the stored solves with this run's.

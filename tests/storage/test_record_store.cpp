@@ -418,7 +418,7 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
              run_sql(db.get(), "BEGIN EXCLUSIVE");
              return db;
          },
-         "記録のファイルを別のゲームが使い続けています。", false, 1, true},
+         "記録のファイルを別のゲームかプログラムが使っています。", false, 1, true},
         {"a read-only folder",
          [](const std::string& path) {
              fs::permissions(fs::path(path).parent_path(), fs::perms(0555));
@@ -453,7 +453,9 @@ TEST_F(RecordStoreTest, AFileThatCannotBeUsedIsLeftAsItWas)
         EXPECT_EQ(store->problem(), c.message);
         EXPECT_TRUE(japanese_line(store->problem()));
         EXPECT_EQ(store->retrying(), c.retried);
-        if (!c.retried) EXPECT_FALSE(store->writable());
+        if (!c.retried) {
+            EXPECT_FALSE(store->writable());
+        }
         // What the game's file holds is still read.
         EXPECT_EQ(store->summaries(4).size(), static_cast<size_t>(c.still_read));
         EXPECT_EQ(store->count(), c.still_read);
