@@ -350,6 +350,18 @@ mu(%d) %d の位置に移動失敗!</source>
         <translation>Error in mu_move().
 mu(%d) failed to move to %d!</translation>
     </message>
+    <message>
+        <source>数が%d個あります。</source>
+        <translation>There are %d numbers. </translation>
+    </message>
+    <message>
+        <source>数が%d個より多くあります。</source>
+        <translation>There are more than %d numbers. </translation>
+    </message>
+    <message>
+        <source>盤の数は9、16、25、36、49、64、81、100個のどれかです。</source>
+        <translation>A board takes 9, 16, 25, 36, 49, 64, 81 or 100 numbers.</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
