@@ -30,13 +30,19 @@ int digit_value(char32_t c)
 
 void ArrangementReader::feed(std::string_view piece)
 {
-    for (const char b : piece) {
+    for (size_t i = 0; i < piece.size(); ++i) {
         // Once refused, only the first character other than white space
-        // still matters (a comment, or a blank line), until it is known.
-        if (refused() && seen_first_) return;
-        if (++length_ > kArrangementMaxLength) refuse(ArrangementError::TooLong);
-        byte(static_cast<unsigned char>(b));
+        // (a comment, or a blank line), until it is known, and the length
+        // still matter.
+        if (refused() && seen_first_) {
+            length_ += piece.size() - i;
+            break;
+        }
+        // Too long is the reason, whatever fault came before.
+        if (++length_ > kArrangementMaxLength) error_ = ArrangementError::TooLong;
+        byte(static_cast<unsigned char>(piece[i]));
     }
+    if (length_ > kArrangementMaxLength) error_ = ArrangementError::TooLong;
 }
 
 void ArrangementReader::byte(unsigned char b)

@@ -31,8 +31,10 @@ constexpr size_t kArrangementMaxLength = 4096;
 // of range. They are separated by white space of any kind and length (line
 // ends and full-width spaces too), with at most one comma (",", "，" or "、")
 // between two of them. The line is refused as soon as something in it is
-// wrong (the first fault found is the reason), and from then on nothing more
-// is kept: memory stays the same whatever the length of the line.
+// wrong (the first fault found is the reason, but a line longer than
+// kArrangementMaxLength is refused as too long whatever else it holds), and
+// from then on nothing more is kept: memory stays the same whatever the
+// length of the line.
 class ArrangementReader {
 public:
     // Keeps up to max_count numbers (16 for the 4×4 board, up to 100 for a
@@ -51,6 +53,9 @@ public:
 
     // Whether the line is refused already, whatever may follow.
     bool refused() const { return error_ != ArrangementError::None; }
+    // The numbers read so far: at most max_count, which a line of more
+    // numbers stops at.
+    int count() const { return count_; }
     // Nothing but white space so far, or nothing at all.
     bool blank() const { return !seen_first_ && pending_ == 0; }
     // The first character other than white space is '#'.

@@ -13,6 +13,21 @@ const char* const kPasteNoAnswer = KORVANE_TR("Game", "クリップボードが�
 namespace {
 // printf format: the largest number the board takes.
 const char* const kOutOfRange = KORVANE_TR("Game", "0から%d以外の数があります。");
+// A count of numbers that makes no board: how many there are (printf
+// format: the count), then the counts the boards take.
+const char* const kCountIs = KORVANE_TR("Game", "数が%d個あります。");
+const char* const kCountOver = KORVANE_TR("Game", "数が%d個より多くあります。");
+const char* const kCountsTaken = KORVANE_TR("Game", "盤の数は9、16、25、36、49、64、81、100個のどれかです。");
+
+// Why count numbers (more than max_count when the reader stopped there)
+// make no board.
+std::string count_refusal_text(const ArrangementReader& reader, int max_count)
+{
+    const bool over = reader.count() >= max_count;
+    char line[200];
+    std::snprintf(line, sizeof line, tr_text("Game", over ? kCountOver : kCountIs).c_str(), reader.count());
+    return line + tr_text("Game", kCountsTaken);
+}
 }  // namespace
 
 std::string board_copy_text(const Game& game)
@@ -58,10 +73,11 @@ bool paste_board(Game& game, const ClipboardText& clip)
         ArrangementReader reader(kMaxBoardSize * kMaxBoardSize);
         reader.feed(clip.head);
         int size = 0;  // what the count makes
-        ArrangementError e = reader.finish_sized(size, cells);
-        // The fifteen puzzle asks for its 16 numbers, as it always has.
-        if (e == ArrangementError::WrongCount && game.size == 4) e = ArrangementError::Not16Numbers;
-        reason = paste_refusal_text(e, size ? size : game.size);
+        const ArrangementError e = reader.finish_sized(size, cells);
+        // Any square count of 9 to 100 makes a board: a count that makes none
+        // is named as it is.
+        reason = e == ArrangementError::WrongCount ? count_refusal_text(reader, kMaxBoardSize * kMaxBoardSize)
+                                                   : paste_refusal_text(e, size ? size : game.size);
     }
     if (!reason.empty()) {
         game.win.show_message(tr_text("Game", kPasteRefused) + reason);

@@ -52,6 +52,8 @@ std::string local_time_text(int64_t utc_ms, bool with_time)
     return text;
 }
 
+int64_t solve_number(const SolveSummary& s) { return s.id < 0 ? -s.id : s.id; }
+
 std::vector<std::string> history_column_titles()
 {
     static const char* const titles[] = {
@@ -64,7 +66,7 @@ std::vector<std::string> history_column_titles()
     return shown;
 }
 
-std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides)
+std::vector<std::string> history_cells(const SolveSummary& s, int64_t number, bool pending, int slides)
 {
     std::string moves = std::to_string(s.moves);
     if (slides >= 0 && slides != s.moves) moves = bracketed(moves, std::to_string(slides));
@@ -82,6 +84,23 @@ std::vector<std::string> history_cells(const SolveSummary& s, size_t number, boo
             // not counted before they were kept.
             s.inputs > 0 ? std::to_string(s.inputs) : kNone,
             s.inputs > 0 && s.timed() ? decimal_text(s.inputs / s.seconds(), 2) : kNone};
+}
+
+std::vector<std::string> history_copy_titles()
+{
+    std::vector<std::string> titles = history_column_titles();
+    titles.insert(titles.begin() + 4, tr_text("Record", "戻した分を含む移動"));
+    return titles;
+}
+
+std::vector<std::string> history_copy_cells(const SolveSummary& s, int64_t number, int slides)
+{
+    std::vector<std::string> cells = history_cells(s, number, false, -1);
+    for (std::string& c : cells)
+        if (c == kNone) c.clear();
+    // Without undo every slide counted as a move.
+    cells.insert(cells.begin() + 4, slides >= 0 ? std::to_string(slides) : !s.undo ? std::to_string(s.moves) : "");
+    return cells;
 }
 
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run)

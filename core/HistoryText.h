@@ -13,13 +13,25 @@
 // or the date alone ("2026-12-16").
 std::string local_time_text(int64_t utc_ms, bool with_time = true);
 
+// The number a solve goes by in the record: the store's key, given once
+// when it was kept (1 the first solve kept, of any size), or its number in
+// this run for a solve kept in memory only. A deletion changes no other
+// solve's number.
+int64_t solve_number(const SolveSummary& s);
+
 // The record's texts below are in the language in force (tr_text).
 std::vector<std::string> history_column_titles();
-// The cells of a solve numbered number (all-time, 1 the oldest). Its
-// shortest not known: "…" while it is being found (pending), else "—".
-// slides: the slides made, undone ones too (-1 not known); where they are
-// more than the moves counted, the moves read "48（50）".
-std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides = -1);
+// The cells of a solve numbered number. Its shortest not known: "…" while
+// it is being found (pending), else "—". slides: the slides made, undone
+// ones too (-1 not known); where they are more than the moves counted, the
+// moves read "48（50）".
+std::vector<std::string> history_cells(const SolveSummary& s, int64_t number, bool pending, int slides = -1);
+
+// The same for copying into a spreadsheet: the slides with undone ones in a
+// column of their own after the moves (the moves without undo), every
+// figure a plain number, and an empty cell for one not known.
+std::vector<std::string> history_copy_titles();
+std::vector<std::string> history_copy_cells(const SolveSummary& s, int64_t number, int slides = -1);
 
 // Seconds as the record shows them: "12.34 秒".
 std::string seconds_text(double seconds);

@@ -350,6 +350,18 @@ mu(%d) %d の位置に移動失敗!</source>
         <translation>Error in mu_move().
 mu(%d) failed to move to %d!</translation>
     </message>
+    <message>
+        <source>数が%d個あります。</source>
+        <translation>There are %d numbers. </translation>
+    </message>
+    <message>
+        <source>数が%d個より多くあります。</source>
+        <translation>There are more than %d numbers. </translation>
+    </message>
+    <message>
+        <source>盤の数は9、16、25、36、49、64、81、100個のどれかです。</source>
+        <translation>A board takes 9, 16, 25, 36, 49, 64, 81 or 100 numbers.</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
@@ -582,8 +594,40 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>大きさ</source>
-        <translation>Size</translation>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む許可がありません。</source>
+        <translation>Writing there is not permitted.</translation>
+    </message>
+    <message>
+        <source>そのフォルダがありません。</source>
+        <translation>That folder does not exist.</translation>
+    </message>
+    <message>
+        <source>その名前のフォルダがあります。</source>
+        <translation>A folder has that name.</translation>
+    </message>
+    <message>
+        <source>その名前はふつうのファイルではありません。</source>
+        <translation>That name is not a regular file.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>戻した分を含む移動</source>
+        <translation>Slides with undone</translation>
+    </message>
+    <message>
+        <source>書き込みが失敗しました（%1）。</source>
+        <translation>Writing failed (%1).</translation>
     </message>
 </context>
 <context>
@@ -764,6 +808,14 @@ Replace it with the board of this solve?</translation>
     <message>
         <source>ファイルに書き出せませんでした。</source>
         <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>番号 %1（%2、%3、%4 手）</source>
+        <translation>No. %1 (%2, %3, %4 moves)</translation>
+    </message>
+    <message>
+        <source>この記録の配置では遊べません。記録が壊れているか、このゲームにない盤です（大きさ %1、数 %2 個）。</source>
+        <translation>This solve&apos;s board cannot be played: the record is damaged or holds a board this game does not have (size %1, %2 numbers).</translation>
     </message>
 </context>
 <context>

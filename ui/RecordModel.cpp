@@ -31,7 +31,18 @@ QStringList RecordModel::cells(int row) const
     const bool pending = e && SessionRecord::finding_shortest(*e);
     QStringList out;
     const SolveSummary& s = history_.solves()[*h];
-    for (const std::string& cell : history_cells(s, *h + 1, pending, s.undo ? undo_slides(*h) : -1))
+    for (const std::string& cell : history_cells(s, solve_number(s), pending, s.undo ? undo_slides(*h) : -1))
+        out << QString::fromStdString(cell);
+    return out;
+}
+
+QStringList RecordModel::copy_cells(int row) const
+{
+    const auto h = history_row(row);
+    if (!h || *h >= history_.solves().size()) return {};
+    const SolveSummary& s = history_.solves()[*h];
+    QStringList out;
+    for (const std::string& cell : history_copy_cells(s, solve_number(s), s.undo ? undo_slides(*h) : -1))
         out << QString::fromStdString(cell);
     return out;
 }
@@ -100,8 +111,6 @@ void RecordModel::removed(size_t history_row)
     beginRemoveRows({}, row, row);
     --rows_;
     endRemoveRows();
-    // The numbers of the newer rows are one less now.
-    if (row > 0) emit dataChanged(index(0, 0), index(row - 1, 0));
 }
 
 void RecordModel::reset()

@@ -27,6 +27,8 @@ public:
     int table_row(size_t history_row) const;
     // The texts of a table row.
     QStringList cells(int row) const;
+    // The same as copied for a spreadsheet (history_copy_cells).
+    QStringList copy_cells(int row) const;
 
     // Brings the rows up to the history after appended new solves were
     // synced in: inserted on top, the cells of the rest redrawn.

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QFile>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QScrollArea>
@@ -31,6 +31,8 @@
 #include "core/ChartTicks.h"
 #include "core/HistoryText.h"
 #include "core/RecordCsv.h"
+#include "core/SizedBoard.h"
+#include "core/WholeFile.h"
 #include "core/Replay.h"
 #include "ui/RecordModel.h"
 #include "ui/ReplayDriver.h"
@@ -43,6 +45,12 @@ const char* const kRecordNote = QT_TRANSLATE_NOOP("RecordWindow", "記録はフ�
 const char* const kRecordReplay = QT_TRANSLATE_NOOP("RecordWindow", "再生");
 const char* const kRecordDelete = QT_TRANSLATE_NOOP("RecordWindow", "削除");
 const char* const kRecordDeleteQuestion = QT_TRANSLATE_NOOP("RecordWindow", "この記録を削除しますか？");
+// The solve asked about: its number, when it ended, its time and its moves.
+const char* const kRecordDeleteWhich = QT_TRANSLATE_NOOP("RecordWindow", "番号 %1（%2、%3、%4 手）");
+// もう一度 on a solve whose board is none the game plays: its width and
+// its count of numbers as the record holds them.
+const char* const kRecordAgainUnplayable =
+    QT_TRANSLATE_NOOP("RecordWindow", "この記録の配置では遊べません。記録が壊れているか、このゲームにない盤です（大きさ %1、数 %2 個）。");
 const char* const kRecordExport = QT_TRANSLATE_NOOP("RecordWindow", "書き出し…");
 const char* const kRecordAgainQuestion = QT_TRANSLATE_NOOP("RecordWindow", "遊んでいる途中の配置があります。\nこの記録の配置に替えますか？");
 const char* const kRecordSize = QT_TRANSLATE_NOOP("RecordWindow", "大きさ");
@@ -416,6 +424,13 @@ void RecordWindow::BtnAgainClick()
 {
     const SolveEntry* e = chosen_entry();
     if (!e) return;
+    // A damaged or foreign row's board is named as such, not pasted.
+    const std::vector<int> cells(e->start.begin(), e->start.end());
+    if (e->size < kMinBoardSize || e->size > kMaxBoardSize || check_sized(cells, e->size) != ArrangementError::None) {
+        QMessageBox::warning(this, shown(kRecordTitle),
+                             shown(kRecordAgainUnplayable).arg(e->size).arg(static_cast<qulonglong>(e->start.size())));
+        return;
+    }
     // Pasted, the board takes the solve's size.
     const std::string start = board_line(e->start);
     replay_->stop();
@@ -435,8 +450,15 @@ void RecordWindow::BtnDeleteClick()
 {
     const std::optional<size_t> row = chosen_row();
     if (!row) return;
-    const int64_t id = history_.solves()[*row].id;
-    if (QMessageBox::question(this, shown(kRecordTitle), shown(kRecordDeleteQuestion)) != QMessageBox::Yes) return;
+    const SolveSummary& s = history_.solves()[*row];
+    const int64_t id = s.id;
+    const QString which = shown(kRecordDeleteWhich)
+                              .arg(solve_number(s))
+                              .arg(q(local_time_text(s.finished_ms)), q(seconds_text(s.seconds())))
+                              .arg(s.moves);
+    if (QMessageBox::question(this, shown(kRecordTitle), shown(kRecordDeleteQuestion) + "\n" + which) !=
+        QMessageBox::Yes)
+        return;
     // The box let the game run: the row is found again by its key.
     const std::optional<size_t> now = history_.row_of(id);
     if (!now) return;
@@ -457,12 +479,12 @@ void RecordWindow::BtnCopyClick()
 {
     QString text = QStringList([] {
                        QStringList titles;
-                       for (const std::string& t : history_column_titles()) titles << q(t);
+                       for (const std::string& t : history_copy_titles()) titles << q(t);
                        return titles;
                    }())
                        .join('\t') +
                    '\n';
-    for (int r = 0; r < model_->rowCount(); ++r) text += model_->cells(r).join('\t') + '\n';
+    for (int r = 0; r < model_->rowCount(); ++r) text += model_->copy_cells(r).join('\t') + '\n';
     QGuiApplication::clipboard()->setText(text);
 }
 
@@ -476,12 +498,8 @@ void RecordWindow::BtnExportClick()
 
 QString RecordWindow::export_csv(const QString& path) const
 {
-    QSaveFile file(path);
-    const std::string csv = record_csv(history_.solves());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !file.commit())
-        return shown(kExportFailed) + "\n" + file.errorString();
-    return {};
+    const int error = write_whole_file(QFile::encodeName(path).toStdString(), record_csv(history_.solves()));
+    return error ? shown(kExportFailed) + "\n" + q(export_failure_text(error)) : QString();
 }
 
 void RecordWindow::refresh()
@@ -581,7 +599,7 @@ void RecordWindow::draw_chart(bool anew)
                                                             : kChartTooLong));
         return;
     }
-    chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(*row + 1));
+    chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(solve_number(history_.solves()[*row])));
 
     const SolveChart data = chart_of(*e);
     auto* path = new QLineSeries;

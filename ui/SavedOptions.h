@@ -3,8 +3,13 @@
 // start-up and written whenever the player changes one of them. Anything in
 // the file that the menu does not offer (a missing or unreadable file,
 // garbage, a value out of the menu's set) reads as that option's default.
+// Only a regular file of at most kMaxFileBytes is read (a pipe or a device
+// in its place is never opened, a larger file counts as unreadable), and a
+// write puts back the game's own keys alone.
 
+#include <QByteArray>
 #include <QString>
+#include <cstddef>
 
 class Game;
 class HandAssist;
@@ -34,12 +39,19 @@ struct MenuOptions {
 
 class SavedOptions {
 public:
-    explicit SavedOptions(QString path = default_path());
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+    // path: the file's name as the system has it, bytes as they are.
+    explicit SavedOptions(QByteArray path = default_file());
+    explicit SavedOptions(const QString& path);
 
     // korvane/korvane.conf under $XDG_CONFIG_HOME, or under ~/.config when
-    // that is unset.
+    // that is unset, empty or not an absolute path: the bytes of the
+    // variable as given, whatever their encoding.
+    static QByteArray default_file();
+    // The same, as text.
     static QString default_path();
-    const QString& path() const { return path_; }
+    QString path() const;
 
     // The options in the file, each one the menu offers or its default.
     MenuOptions read();
@@ -55,6 +67,6 @@ public:
     bool save_language(const QString& code);
 
 private:
-    QString path_;
+    QByteArray path_;
     MenuOptions known_;  // as in the file, last read or written
 };

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/SystemPlatform.h"
@@ -39,6 +40,12 @@ int main(int argc, char** argv)
     case CommandLine::Run:
         break;
     }
+    // Nothing written with --no-save, by the libraries either: the sound
+    // library keeps a cache of the sounds it found under $XDG_CACHE_HOME
+    // (~/.cache), as font and graphics libraries may. A folder that cannot
+    // be made, for this run alone, keeps them from writing one. Before any
+    // thread starts, which could read the environment meanwhile.
+    if (line.no_save) setenv("XDG_CACHE_HOME", "/dev/null", 1);
     // Before Qt starts threads of its own: every thread then passes the
     // ending signals on to the event loop.
     const bool dump_state = StateDump::wanted();  // tests that drive the game from outside

@@ -2,10 +2,12 @@
 // the rolling average) and the history's CSV text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "core/RecordCsv.h"
 #include "core/RecordStats.h"
+#include "core/Translatable.h"
 #include "storage/RecordStore.h"
 
 namespace {
@@ -192,27 +194,53 @@ TEST(RecordStats, AveragesOfFiftyAndAHundredOverTheWholeHistory)
     expect_best(r.best_single, 10, 0);
 }
 
+// A language other than the one written: every text it translates reads
+// otherwise.
+std::string english_words(const char*, const char* text) { return std::string("[en] ") + text; }
+
+// The file reads the same in either language: ASCII titles and help
+// words, each solve by its number in the record (a deleted one leaves a
+// gap), its time to the microsecond kept.
 TEST(RecordCsv, OneLinePerSolveWithTitlesAndRfc4180Quoting)
 {
     SolveSummary a = solve(12.345678);
+    a.id = 1;
     a.finished_ms = kT0 + 999;  // the seconds are cut, not rounded
     a.moves = 60;
     a.shortest = 48;
     SolveSummary b = solve(9);
+    b.id = 2;
     b.finished_ms = 1798859045000;  // 2027-01-02T03:04:05Z
     b.moves = 70;
     b.undo = b.hint = true;
     SolveSummary c = solve(30.5, "auto");
+    c.id = 5;  // 3 and 4 deleted
     c.finished_ms = 1798859046000;
     c.moves = 55;
     c.shortest = 52;  // 94.54… %
     c.inputs = 21;    // whole rows moved: fewer inputs than moves
-    EXPECT_EQ(record_csv({a, b, c}),
-              "番号,日時,時間（秒）,手数,最短,効率（％）,補助,大きさ,入力\r\n"
-              "1,2026-12-16T14:05:09Z,12.35,60,48,80.0,,4x4,\r\n"
-              "2,2027-01-02T03:04:05Z,9.00,70,,,戻す・ヒント,4x4,\r\n"
-              "3,2027-01-02T03:04:06Z,30.50,55,52,94.5,自動,4x4,21\r\n");
-    EXPECT_EQ(record_csv({}), "番号,日時,時間（秒）,手数,最短,効率（％）,補助,大きさ,入力\r\n");
+    c.size = 5;
+    SolveSummary d = solve(0);
+    d.id = -7;  // kept in memory only: this run's seventh solve
+    d.micros = 1;
+    const std::string titles = "number,finished_utc,seconds,moves,shortest,efficiency_percent,help,size,inputs\r\n";
+    const std::string rows = "1,2026-12-16T14:05:09Z,12.345678,60,48,80.0,,4x4,\r\n"
+                             "2,2027-01-02T03:04:05Z,9.000000,70,,,undo hint,4x4,\r\n"
+                             "5,2027-01-02T03:04:06Z,30.500000,55,52,94.5,auto,5x5,21\r\n"
+                             "7,1970-01-01T00:00:00Z,0.000001,50,,,,4x4,\r\n";
+    for (const TextTranslator translator : {TextTranslator(nullptr), TextTranslator(&english_words)}) {
+        set_text_translator(translator);
+        EXPECT_EQ(record_csv({a, b, c, d}), titles + rows);
+        EXPECT_EQ(record_csv({}), titles);
+    }
+    set_text_translator(nullptr);
+
+    // Every microsecond as it is, far past what a double holds exactly.
+    const std::pair<int64_t, const char*> micros[] = {
+        {0, "0.000000"}, {999999, "0.999999"}, {1000000, "1.000000"}, {-1500000, "-1.500000"},
+        {INT64_MAX, "9223372036854.775807"}, {INT64_MIN, "-9223372036854.775808"},
+    };
+    for (const auto& [value, text] : micros) EXPECT_EQ(micros_text(value), text) << value;
 
     const std::pair<std::string, std::string> fields[] = {
         {"戻す・ヒント", "戻す・ヒント"}, {"", ""},           {"a,b", "\"a,b\""},

@@ -135,11 +135,17 @@ TEST_F(SizedGame, PasteRefusalsNameTheReasonForTheSizeAtHand)
     std::vector<int> three = solved_cells(3);
     std::swap(three[0], three[1]);  // one exchange: cannot be solved
     const std::string seventeen = text_of(solved_cells(4)) + " 16";
+    const std::string fifteen = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0";
+    const std::string counts = "盤の数は9、16、25、36、49、64、81、100個のどれかです。";
     // {size played, text, reason}
-    const std::tuple<int, std::string, const char*> cases[] = {
-        {4, seventeen, "数が16個ではありません。"},
-        {5, seventeen, "数の個数が盤の大きさに合いません。"},
-        {3, text_of(std::vector<int>(101, 1)), "数の個数が盤の大きさに合いません。"},
+    const std::tuple<int, std::string, std::string> cases[] = {
+        // A count that makes no board is named, whatever size is played.
+        {4, fifteen, "数が15個あります。" + counts},
+        {4, seventeen, "数が17個あります。" + counts},
+        {5, seventeen, "数が17個あります。" + counts},
+        {3, text_of(std::vector<int>(99, 1)), "数が99個あります。" + counts},
+        {3, text_of(std::vector<int>(101, 1)), "数が100個より多くあります。" + counts},
+        {10, "   ", "数が0個あります。" + counts},
         {4, text_of(five), "0から24以外の数があります。"},
         {5, text_of(three), "この配置は解けません。"},
     };
@@ -148,7 +154,7 @@ TEST_F(SizedGame, PasteRefusalsNameTheReasonForTheSizeAtHand)
         game.set_size(n);
         win.clear();
         EXPECT_FALSE(paste_board(game, text));
-        EXPECT_EQ(win.log(), std::vector<std::string>{std::string("ShowMessage=配置を貼り付けられません。\n") + reason});
+        EXPECT_EQ(win.log(), std::vector<std::string>{"ShowMessage=配置を貼り付けられません。\n" + reason});
         EXPECT_EQ(game.size, n);
         EXPECT_EQ(cells(), solved_cells(n));
     }

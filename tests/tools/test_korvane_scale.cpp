@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -183,6 +184,42 @@ bool has_japanese(const std::string& s)
 }
 
 }  // namespace
+
+// A pipe in the options file's place is never opened: the answers that need
+// no window come at once (opening it for reading would wait for a writer
+// for ever), in the language of the options' defaults.
+TEST(KorvaneCommandLine, APipeAsTheOptionsFileBlocksNothing)
+{
+    for (const std::string args : {"--version", "--help", "--size 2"}) {
+        char dir[] = "/tmp/korvane-fifo-test-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        const std::string d = dir;
+        ASSERT_EQ(std::system(("mkdir -p '" + d + "/config/korvane'").c_str()), 0);
+        ASSERT_EQ(mkfifo((d + "/config/korvane/korvane.conf").c_str(), 0600), 0);
+        // Minutes: only a game blocked for good reaches the timeout (124).
+        const std::string cmd = "env -u DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + d + "/config' XDG_DATA_HOME='" +
+                                d + "/data' XDG_CACHE_HOME='" + d + "/cache' timeout 300 '" +
+                                std::string(KORVANE_GAME) + "' " + args + " > " + d + "/out 2> " + d + "/err";
+        const int rc = std::system(cmd.c_str());
+        const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        const std::string out = read_file(d + "/out");
+        const std::string err = read_file(d + "/err");
+        struct stat st {};
+        EXPECT_EQ(stat((d + "/config/korvane/korvane.conf").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left in its place";
+        std::system(("rm -rf '" + d + "'").c_str());
+        if (args == "--version") {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(out, std::string("korvane ") + KORVANE_VERSION + "\n");
+        } else if (args == "--help") {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(out.rfind(kUsage, 0), 0u) << out;
+        } else {
+            EXPECT_EQ(status, 2) << err;
+            EXPECT_NE(err.find(kUsage), std::string::npos) << err;
+        }
+    }
+}
 
 TEST(KorvaneCommandLine, HelpAndVersionNeedNoDisplay)
 {

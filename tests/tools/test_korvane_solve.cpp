@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "support/SolveTool.h"
@@ -231,6 +232,23 @@ TEST(KorvaneSolve, UsageErrors)
     EXPECT_EQ(help.out[0].rfind("usage: korvane-solve", 0), 0u);
     EXPECT_TRUE(std::any_of(help.out.begin(), help.out.end(),
                             [](const std::string& l) { return l.find("--version") != std::string::npos; }));
+    // The text reads on from line to line: no line opens as the one before
+    // it does (as an edit's leftover would), on standard output for --help
+    // and on standard error after a usage error.
+    std::vector<std::string> after_error;
+    std::istringstream err(run("--bogus").err);
+    for (std::string l; std::getline(err, l);) after_error.push_back(l);
+    ASSERT_GT(after_error.size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(after_error.begin() + 1, after_error.end()), help.out);
+    const auto opening = [](const std::string& l) {
+        const size_t first = l.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : l.substr(first, 10);
+    };
+    for (size_t i = 1; i < help.out.size(); ++i) {
+        if (!opening(help.out[i]).empty()) {
+            EXPECT_NE(opening(help.out[i]), opening(help.out[i - 1])) << help.out[i - 1] << "\n" << help.out[i];
+        }
+    }
     const Result version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::vector<std::string>{"korvane-solve " KORVANE_VERSION});
@@ -286,7 +304,8 @@ struct Fifo {
 TEST(KorvaneSolve, LongLinesAreRefusedAtOnceWithMemoryFlat)
 {
     // Lines of 64 MB each, streamed: whatever their length, a line is
-    // refused (or skipped) from what its first bytes show.
+    // refused as too long, or skipped when its first bytes show a blank line
+    // or a comment.
     const std::string valid = "1 2 3 4 5 6 7 8 9 10 11 12 13 0 14 15";
     const size_t big = 64u << 20;
     const auto stream = [&](const std::string& path, bool long_lines) {
@@ -327,11 +346,44 @@ TEST(KorvaneSolve, LongLinesAreRefusedAtOnceWithMemoryFlat)
         << "peak " << long_lines.max_rss_kb << " KB with lines of 64 MB, " << short_lines.max_rss_kb
         << " KB with short ones";
     ASSERT_EQ(out.size(), 5u) << long_lines.err;
-    EXPECT_EQ(out[0], "invalid line=1 reason=not-16-numbers");
+    EXPECT_EQ(out[0], "invalid line=1 reason=too-long");
     EXPECT_EQ(out[1].rfind("solved start=1,2,3,4,5,6,7,8,9,10,11,12,13,0,14,15 ", 0), 0u);
     EXPECT_EQ(out[2], "invalid line=5 reason=too-long");
     EXPECT_EQ(out[3], out[1]);
     EXPECT_EQ(out[4].rfind("summary runs=4 solved=2 failed=0 invalid=2 ", 0), 0u);
+}
+
+// A line longer than the bound is too long, whatever fault its first bytes
+// show; one at the bound is read as any other.
+TEST(KorvaneSolve, ALineOverTheBoundIsTooLongWhateverElseItHolds)
+{
+    const std::string valid = "1 2 3 4 5 6 7 8 9 10 11 12 13 0 14 15";
+    const auto padded = [](std::string head, size_t bytes) {
+        head.resize(bytes, ' ');
+        return head;
+    };
+    // {size option, line, its reason; empty when solved}
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"", padded(valid, 4096), ""},
+        {"", padded(valid, 4097), "too-long"},
+        {"", padded(valid + " 1", 4097), "too-long"},      // a 17th number
+        {"", padded(valid + " x", 4097), "too-long"},      // a word
+        {"", padded("99 " + valid, 4097), "too-long"},     // out of range
+        {"", padded(valid + " 1", 4096), "not-16-numbers"},
+        {"", padded(valid + " x", 4096), "not-a-number"},
+        {"--size 3", padded("1 2 3 4 5 6 7 8 0 9", 4097), "too-long"},
+        {"--size 3", padded("1 2 3 4 5 6 7 8 0 9", 4096), "wrong-count"},
+    };
+    for (const auto& [size, line, reason] : cases) {
+        SCOPED_TRACE(std::string(size) + " " + std::to_string(line.size()) + " bytes, " + line.substr(0, 40));
+        const Result r = run(size, line + "\n");
+        ASSERT_EQ(r.out.size(), 1u) << r.err;
+        if (*reason)
+            EXPECT_EQ(r.out[0], std::string("invalid line=1 reason=") + reason);
+        else
+            EXPECT_EQ(r.out[0].rfind("solved ", 0), 0u) << r.out[0];
+        EXPECT_EQ(r.status, *reason ? 1 : 0);
+    }
 }
 
 TEST(KorvaneSolve, AReaderThatClosesThePipeEarlyIsAFailedWrite)

@@ -113,6 +113,37 @@ private slots:
         }
     }
 
+    // A count of numbers that makes no board is named as it is, with the
+    // counts the boards take, in either language.
+    void aCountThatMakesNoBoardIsNamed_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("refused");
+        const QString ja_counts = "盤の数は9、16、25、36、49、64、81、100個のどれかです。";
+        const QString en_counts = "A board takes 9, 16, 25, 36, 49, 64, 81 or 100 numbers.";
+        QTest::newRow("15, Japanese") << "ja" << 15 << "配置を貼り付けられません。\n数が15個あります。" + ja_counts;
+        QTest::newRow("15, English") << "en" << 15 << "The arrangement cannot be pasted.\nThere are 15 numbers. " + en_counts;
+        QTest::newRow("17, English") << "en" << 17 << "The arrangement cannot be pasted.\nThere are 17 numbers. " + en_counts;
+        QTest::newRow("101, English")
+            << "en" << 101 << "The arrangement cannot be pasted.\nThere are more than 100 numbers. " + en_counts;
+    }
+    void aCountThatMakesNoBoardIsNamed()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, count);
+        QFETCH(QString, refused);
+        QVERIFY(open_form());
+        QVERIFY(language::set(lang));
+        BoxAnswerer boxes(QMessageBox::Ok);
+        QString text;
+        for (int i = 0; i < count; ++i) text += QString::number(i) + " ";
+        QApplication::clipboard()->setText(text);
+        act("Mpaste")->trigger();
+        QCOMPARE(boxes.texts, QStringList{refused});
+        QCOMPARE(w->game.size, 4);
+    }
+
     // The count of moves on show follows a change of language at once, and
     // comes back as it was.
     void movesFollowALanguageChange()

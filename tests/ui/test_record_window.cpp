@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QScreen>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <functional>
 
 #include "core/Arrangement.h"
@@ -442,8 +444,8 @@ private slots:
         const QString text = QApplication::clipboard()->text();
         const QStringList lines = text.split('\n');
         QCOMPARE(lines.size(), 3);  // the titles, the solve, the end of the last line
-        QCOMPARE(lines.first(), QString("番号\t日時\t時間（秒）\t手数\t最短\t効率（％）\t手／秒\t補助\t入力\t入力／秒"));
-        QCOMPARE(undated(lines[1].split('\t')).mid(0, 3), (QStringList{"1", "1.00", "3"}));
+        QCOMPARE(lines.first(), QString("番号\t日時\t時間（秒）\t手数\t戻した分を含む移動\t最短\t効率（％）\t手／秒\t補助\t入力\t入力／秒"));
+        QCOMPARE(undated(lines[1].split('\t')).mid(0, 4), (QStringList{"1", "1.00", "3", "3"}));
 
         // Closing only hides it; Ctrl+R shows the same window again.
         rw->close();
@@ -651,13 +653,13 @@ private slots:
         const struct {
             int index;
             int rows;
-            QStringList newest;  // number, time, moves, shortest, efficiency
+            QStringList newest;  // number (the order kept, all sizes), time, moves, shortest, efficiency
             const char* figures;
             const char* chart;
         } shown[] = {
             {1, 1, {"1", "10.00", "3", "3", "100.0"}, "通算 1 回　最速 10.00 秒（2026-12-01）", "番号 1"},
-            {0, 2, {"2", "3.00", "1", "1", "100.0"}, "通算 2 回　最速 2.00 秒（2026-12-02）", "番号 2"},
-            {2, 1, {"1", "60.00", "1", "—", "—"}, "通算 1 回　最速 60.00 秒（2026-12-04）",
+            {0, 2, {"3", "3.00", "1", "1", "100.0"}, "通算 2 回　最速 2.00 秒（2026-12-02）", "番号 3"},
+            {2, 1, {"4", "60.00", "1", "—", "—"}, "通算 1 回　最速 60.00 秒（2026-12-04）",
              "この大きさの盤では最短手数を求めないため、グラフはありません。"},
         };
         for (const auto& c : shown) {
@@ -704,25 +706,40 @@ private slots:
         t->selectRow(2);  // the oldest, the fastest
         QVERIFY(del->isEnabled());
 
-        // Refused: nothing changes.
+        // Refused: nothing changes. The question names the solve.
+        const QString question = "この記録を削除しますか？\n番号 1（2026-12-01 09:30、10.00 秒、3 手）";
         QString asked;
         answer_box(QMessageBox::No, &asked);
         del->click();
-        QCOMPARE(asked, QString("この記録を削除しますか？"));
+        QCOMPARE(asked, question);
         QCOMPARE(t->model()->rowCount(), 3);
         QCOMPARE(g.store.solves.size(), size_t(3));
         QCOMPARE(rw.chosen(), 1);
 
-        // Agreed: the row, the stored solve and its figures go.
+        // Agreed: the row, the stored solve and its figures go; the others
+        // keep their numbers.
         asked.clear();
         answer_box(QMessageBox::Yes, &asked);
         del->click();
-        QCOMPARE(asked, QString("この記録を削除しますか？"));
+        QCOMPARE(asked, question);
         QCOMPARE(t->model()->rowCount(), 2);
         QCOMPARE(g.store.solves.size(), size_t(2));
-        QCOMPARE(row_of(t, 0).mid(0, 3), (QStringList{"2", "2026-12-03 09:30", "12.00"}));
-        QCOMPARE(row_of(t, 1).mid(0, 3), (QStringList{"1", "2026-12-02 09:30", "11.00"}));
+        QCOMPARE(row_of(t, 0).mid(0, 3), (QStringList{"3", "2026-12-03 09:30", "12.00"}));
+        QCOMPARE(row_of(t, 1).mid(0, 3), (QStringList{"2", "2026-12-02 09:30", "11.00"}));
         QVERIFY(summary->text().startsWith("通算 2 回　最速 11.00 秒（2026-12-02）"));
+
+        // The middle one, chosen by its number: the newest still 3, and a
+        // solve kept after it is 4.
+        t->selectRow(1);
+        asked.clear();
+        answer_box(QMessageBox::Yes, &asked);
+        del->click();
+        QCOMPARE(asked, QString("この記録を削除しますか？\n番号 2（2026-12-02 09:30、11.00 秒、3 手）"));
+        QCOMPARE(row_of(t, 0).first(), QString("3"));
+        g.keep(stored_three(9.0, 4));
+        rw.show_now();
+        QCOMPARE(row_of(t, 0).mid(0, 3), (QStringList{"4", "2026-12-05 09:30", "9.00"}));
+        QCOMPARE(row_of(t, 1).first(), QString("3"));
         rw.close();
     }
 
@@ -836,8 +853,70 @@ private slots:
 
         // A folder that is not there: said in Japanese, nothing written.
         const QString nowhere = dir.filePath("missing/record.csv");
-        QVERIFY(rw.export_csv(nowhere).startsWith("ファイルに書き出せませんでした。"));
+        QCOMPARE(rw.export_csv(nowhere), QString("ファイルに書き出せませんでした。\nそのフォルダがありません。"));
         QVERIFY(!QFile::exists(nowhere));
+
+        // A write that fails on the way (here past the size the process may
+        // write, as a full disk fails it): the reason, the old file as it
+        // was and nothing left beside it.
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 100;
+        const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString error = rw.export_csv(path);
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, old_handler);
+        QCOMPARE(error, QString("ファイルに書き出せませんでした。\nファイルが大きすぎます。"));
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), csv);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"record.csv"});
+    }
+
+    // もう一度 on a solve whose board the game cannot play (a damaged row,
+    // or one of a size the game does not have) says so and leaves the board.
+    void againOnABoardTheGameCannotPlaySaysSo()
+    {
+        StoredGame g;
+        g.keep(stored_three(10.0, 0));
+        SolveEntry none = stored_three(11.0, 1);
+        none.size = 0;
+        none.start.clear();
+        g.keep(none);
+        SolveEntry eleven = stored_three(12.0, 2);
+        eleven.size = 11;
+        eleven.start = std::vector<int>(121, 0);
+        for (int i = 0; i < 121; ++i) eleven.start[i] = (i + 1) % 121;
+        g.keep(eleven);
+        SolveEntry short_start = stored_three(13.0, 3);
+        short_start.start.pop_back();  // 15 numbers on a 4×4 row
+        g.keep(short_start);
+        g.open();
+        RecordWindow rw(g.history, g.game, nullptr);
+        rw.show_now();
+        auto* sizes = rw.findChild<QComboBox*>("RecordSize");
+        auto* again = rw.findChild<QPushButton*>("BtnAgain");
+        g.game.set_arrangement(kTwo);
+        const Board before = g.game.board16();
+        // {size shown, the box's numbers}
+        const std::pair<int, const char*> cases[] = {{0, "大きさ 0、数 0 個"}, {11, "大きさ 11、数 121 個"},
+                                                     {4, "大きさ 4、数 15 個"}};
+        for (const auto& [size, numbers] : cases) {
+            const int index = sizes->findData(size);
+            QVERIFY2(index >= 0, qPrintable(QString::number(size)));
+            sizes->setCurrentIndex(index);
+            rw.table()->selectRow(0);
+            QString said;
+            answer_box(QMessageBox::Ok, &said);
+            again->click();
+            QCOMPARE(said, QString("この記録の配置では遊べません。記録が壊れているか、このゲームにない盤です（%1）。")
+                               .arg(QString::fromUtf8(numbers)));
+            QCOMPARE(g.game.size, 4);
+            QCOMPARE(g.game.board16(), before);
+        }
+        rw.close();
     }
 
 private:

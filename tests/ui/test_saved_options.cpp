@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <ftw.h>
+#include <sys/stat.h>
 
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
@@ -45,6 +47,18 @@ class SavedOptionsTest : public QObject, FormFixture<FakePlatform> {
         QDirIterator it(config_->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) found << it.next();
         return found;
+    }
+    // How many regular files are under a folder, whatever the bytes of
+    // their names.
+    static int regular_files(const QByteArray& folder)
+    {
+        static int count;
+        count = 0;
+        nftw(folder.constData(), [](const char*, const struct stat*, int type, FTW*) {
+            if (type == FTW_F) ++count;
+            return 0;
+        }, 16, FTW_PHYS);
+        return count;
     }
     void write_file(const QByteArray& content)
     {
@@ -173,6 +187,98 @@ private slots:
         close_form();
         QVERIFY(open_kept_form());
         QCOMPARE(options(), changed);
+    }
+
+    // Only a regular file of at most a megabyte is read: a pipe in its place
+    // would block the start, a huge file slow every start and change. Such a
+    // file reads as the defaults; a change writes the options anew, and a
+    // pipe is left where it is.
+    void unreadableFilesReadAsTheDefaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("bytes");  // the file's size, its head "[options]\nanim=8\n"
+        QTest::addColumn<QString>("read");
+        const QString eight = "anim8,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0";
+        QTest::newRow("a megabyte") << "file" << qint64(SavedOptions::kMaxFileBytes) << eight;
+        QTest::newRow("a byte more") << "file" << qint64(SavedOptions::kMaxFileBytes) + 1 << kDefaults;
+        QTest::newRow("100 MB") << "file" << qint64(100) << kDefaults;  // sparse: see below
+        QTest::newRow("a pipe") << "pipe" << qint64(0) << kDefaults;
+    }
+    void unreadableFilesReadAsTheDefaults()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, read);
+        if (kind == "pipe") {
+            QVERIFY(QDir().mkpath(config_->path() + "/korvane"));
+            QCOMPARE(mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+        } else if (bytes == 100) {
+            // The head, then a hole to 100 MB: read whole, it would be read
+            // as anim=8 followed by nothing.
+            write_file("[options]\nanim=8\n");
+            QVERIFY(QFile::resize(file(), qint64(100) << 20));
+        } else {
+            // The head, then junk keys up to the size.
+            QByteArray content("[options]\nanim=8\n");
+            for (int i = 0; content.size() < bytes; ++i) content += "junk" + QByteArray::number(i) + "=1\n";
+            content.truncate(bytes - 1);
+            content += '\n';
+            write_file(content);
+        }
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), read);
+        choose({"MsoundOff"});
+        close_form();
+
+        QVERIFY(open_kept_form());
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(file()).constData(), &st), 0);
+        if (kind == "pipe") {
+            QVERIFY(S_ISFIFO(st.st_mode));
+            QCOMPARE(options(), kDefaults);
+        } else {
+            QVERIFY(S_ISREG(st.st_mode));
+            QVERIFY(st.st_size < 1000);
+            QCOMPARE(options(), QString(read).replace("sound1", "sound0"));
+        }
+        QCOMPARE(files(), kind == "pipe" ? QStringList() : QStringList{file()});  // nothing left beside it
+    }
+
+    // A change writes the game's own keys alone, whatever else the file
+    // held; the language kept beside the options stays.
+    void aChangeWritesTheGamesKeysAlone()
+    {
+        write_file("; notes\n[General]\nwidth=3\n[options]\nanim = 8 ; fast\nlang=\"en\"\njunk=1\n"
+                   "shuffle=banana\nsize=5\n[options]\nuniform=true\nhover=true\nother=2\n[more]\nx=y\n");
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), QString("anim8,shuffle100,demo10,sound1,solver0,live0,uniform1,rows0,hover1"));
+        QCOMPARE(w->game.size, 5);
+        choose({"Mdemo3"});
+        close_form();
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[options]\nanim=8\nshuffle=100\nuniform=true\ndemo=3\nsound=true\n"
+                                         "solver=classic\nlive=false\nrows=false\nhover=true\nsize=5\nlang=en\n"));
+    }
+
+    // A folder named in other bytes than UTF-8 is the folder the options go
+    // to and come from.
+    void aFolderNamedInOtherBytesKeepsTheOptions()
+    {
+        const QByteArray base = QFile::encodeName(config_->path());
+        const QByteArray folder = base + "/caf\xe9-\xff";
+        QCOMPARE(mkdir(folder.constData(), 0700), 0);
+        qputenv("XDG_CONFIG_HOME", folder);
+        QVERIFY(open_kept_form());
+        choose({"M25"});
+        close_form();
+        struct stat st {};
+        QCOMPARE(stat((folder + "/korvane/korvane.conf").constData(), &st), 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(regular_files(base), 1);  // nothing written elsewhere
+
+        QVERIFY(open_kept_form());
+        QCOMPARE(options(), QString("anim2,shuffle25,demo10,sound1,solver0,live0,uniform0,rows0,hover0"));
     }
 
     void withoutKeepingNothingIsReadOrWritten()

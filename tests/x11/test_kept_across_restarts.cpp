@@ -6,7 +6,8 @@
 //   3. the records file overwritten with random bytes: the next run plays
 //      on, records its solve in memory, says why it cannot keep it, and
 //      leaves the file byte for byte as it was;
-//   4. --no-save: no file is written.
+//   4. --no-save: no file is written, by the game or by a library it uses
+//      (the sound library's cache under ~/.cache).
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -191,10 +192,14 @@ int main()
         check(!exists(records + "-wal") && !exists(records + "-shm"), "nothing written beside the garbage file", s);
     }
 
-    {  // 4. --no-save in a fresh folder: nothing written, even with a solve and an option.
+    {  // 4. --no-save in a fresh folder: nothing written, even with a solve (and its goal sound) and an option.
         const std::string other = home + "/nosave";
         mkdir(other.c_str(), 0700);
+        mkdir((other + "/home").c_str(), 0700);
+        mkdir((other + "/cache").c_str(), 0700);
         Run run(x.display(), other, {"--no-save"});
+        run.game().set_env("HOME", other + "/home");
+        run.game().set_env("XDG_CACHE_HOME", other + "/cache");
         check(run.start(&s), "the game shows its window with --no-save", s);
         check(run.live_distance_on(&s), "the option changes with --no-save", s);
         check(run.solve_one(&s), "a hand solve with --no-save", s);
