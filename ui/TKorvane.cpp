@@ -30,6 +30,7 @@
 #include "core/StatusClock.h"
 #include "ui/ClipboardText.h"
 #include "ui/FocusReturn.h"
+#include "ui/FollowingBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormLayout.h"
 #include "ui/FrameTimer.h"
@@ -102,8 +103,13 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     record.changed = [this] { show_goal_result(); };
     // A new board puts back the memo the result took the place of.
     game.add_listener([this](BoardChange c) {
-        if (c == BoardChange::Arranged && !goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_)
-            ui->Memo->setPlainText(before_goal_text_);
+        if (c == BoardChange::Arranged && !goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) {
+            // The logic's text it hid comes back in the language in force.
+            if (before_goal_text_ == memo_shown_)
+                show_memo(memo_source_);
+            else
+                ui->Memo->setPlainText(before_goal_text_);
+        }
     });
     setFont(fonts::font(fonts::kPGothic, 12));
 
@@ -478,7 +484,8 @@ void TKorvane::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
+        if (auto* sizes = findChild<QMenu*>("Msize")) size_menu::retranslate(sizes);
+        if (auto* languages = findChild<QMenu*>("Mlang")) language_menu::retranslate(languages);
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
         if (!goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) show_goal_result();
         // The count of moves anew, and the solve's time beside it in the room
@@ -492,11 +499,13 @@ void TKorvane::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void TKorvane::show_memo(const std::string& text)
+void TKorvane::show_memo(const MemoText& text)
 {
     // The logic's texts are translated in the context of their marks (KORVANE_TR).
     memo_source_ = text;
-    memo_shown_ = QCoreApplication::translate("Game", text.c_str());
+    memo_shown_ = q(text.filled([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    }));
     ui->Memo->setPlainText(memo_shown_);
 }
 
@@ -576,11 +585,15 @@ void TKorvane::tell_store_problem()
     if (!store_) return;
     // A box of its own that takes no focus: the game plays on beside it.
     // Shown once the event loop runs, so that it comes after the window.
-    const QString text =
-        QCoreApplication::translate("TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
-            .arg(store_problem_text(store_->problem()));
-    QTimer::singleShot(0, this, [this, text] {
-        auto* box = new QMessageBox(QMessageBox::Warning, "Korvane", text, QMessageBox::Ok, this);
+    // Its words are put together when it shows, and again when the
+    // language changes while it is open.
+    const std::string problem = store_->problem();
+    QTimer::singleShot(0, this, [this, problem] {
+        auto* box = new FollowingBox(QMessageBox::Warning, [problem] {
+            return QCoreApplication::translate("TKorvane",
+                                               "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
+                .arg(store_problem_text(problem));
+        }, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setAttribute(Qt::WA_ShowWithoutActivating);
         box->setModal(false);
@@ -799,12 +812,16 @@ void TKorvane::set_status_text(int panel, const std::string& text)
     run_on_ui([&] { panels_[panel]->setText(q(text)); });
 }
 
-void TKorvane::set_memo(const std::string& text)
+void TKorvane::set_memo(const std::string& text) { set_memo_text(MemoText(text)); }
+
+void TKorvane::post_memo(const std::string& text) { post_memo_text(MemoText(text)); }
+
+void TKorvane::set_memo_text(const MemoText& text)
 {
     run_on_ui([&] { show_memo(text); });
 }
 
-void TKorvane::post_memo(const std::string& text)
+void TKorvane::post_memo_text(const MemoText& text)
 {
     if (QThread::currentThread() == thread())
         show_memo(text);

@@ -49,6 +49,8 @@ public:
     void set_status_text(int panel, const std::string& text) override;
     void set_memo(const std::string& text) override;
     void post_memo(const std::string& text) override;
+    void set_memo_text(const MemoText& text) override;
+    void post_memo_text(const MemoText& text) override;
     void set_label(const std::string& caption) override;
     void show_message(const std::string& text) override;
     int message_box(const std::string& text, const std::string& caption, unsigned flags) override;
@@ -219,8 +221,8 @@ private:
     QString goal_text_, before_goal_text_;
     std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
     // The logic's memo text as it came, and as shown: a new language
-    // translates it anew while the memo still shows it.
-    std::string memo_source_;
+    // fills it anew while the memo still shows it.
+    MemoText memo_source_;
     QString memo_shown_;
-    void show_memo(const std::string& text);
+    void show_memo(const MemoText& text);
 };
