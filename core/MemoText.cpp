@@ -23,14 +23,6 @@ std::string MemoText::filled(TextTranslator translate) const
     return text;
 }
 
-bool MemoText::operator==(const MemoText& other) const
-{
-    if (parts_.size() != other.parts_.size()) return false;
-    for (std::size_t i = 0; i < parts_.size(); ++i)
-        if (parts_[i].text != other.parts_[i].text || parts_[i].numbers != other.parts_[i].numbers) return false;
-    return true;
-}
-
 std::string filled_numbers(const std::string& format, const std::vector<long long>& numbers)
 {
     std::string out;

@@ -27,10 +27,6 @@ public:
     // parts joined.
     std::string filled(TextTranslator translate = &tr_text) const;
 
-    const std::vector<Part>& parts() const { return parts_; }
-    bool operator==(const MemoText& other) const;
-    bool operator!=(const MemoText& other) const { return !(*this == other); }
-
 private:
     std::vector<Part> parts_;
 };
