@@ -61,6 +61,8 @@ public:
     virtual void set_memo_text(const MemoText& text) { set_memo(text.filled()); }
     virtual void post_memo_text(const MemoText& text) { post_memo(text.filled()); }
     virtual void set_label(const std::string& caption) = 0;  // LbMem
+    // A caption the logic fills in, kept as a memo text is.
+    virtual void set_label_text(const MemoText& caption) { set_label(caption.filled()); }
     virtual void show_message(const std::string& text) = 0;  // modal, OK only
     // A modal box with caption, text and MessageBoxFlags; returns a MessageBoxAnswer.
     virtual int message_box(const std::string& text, const std::string& caption, unsigned flags) = 0;

@@ -487,6 +487,7 @@ void TKorvane::changeEvent(QEvent* event)
         if (auto* sizes = findChild<QMenu*>("Msize")) size_menu::retranslate(sizes);
         if (auto* languages = findChild<QMenu*>("Mlang")) language_menu::retranslate(languages);
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+        if (!label_shown_.isEmpty() && ui->LbMem->text() == label_shown_) set_label_text(label_source_);
         if (!goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) show_goal_result();
         // The count of moves anew, and the solve's time beside it in the room
         // the count leaves; during a run the worker owns the count, and its
@@ -499,13 +500,23 @@ void TKorvane::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void TKorvane::show_memo(const MemoText& text)
+namespace {
+
+// The logic's texts in the language in force, translated in the context of
+// their marks (KORVANE_TR).
+QString filled_in_force(const MemoText& text)
 {
-    // The logic's texts are translated in the context of their marks (KORVANE_TR).
-    memo_source_ = text;
-    memo_shown_ = q(text.filled([](const char* context, const char* source) {
+    return q(text.filled([](const char* context, const char* source) {
         return QCoreApplication::translate(context, source).toStdString();
     }));
+}
+
+}  // namespace
+
+void TKorvane::show_memo(const MemoText& text)
+{
+    memo_source_ = text;
+    memo_shown_ = filled_in_force(text);
     ui->Memo->setPlainText(memo_shown_);
 }
 
@@ -834,6 +845,15 @@ void TKorvane::set_label(const std::string& caption)
     run_on_ui([&] {
         ui->LbMem->setText(q(caption));
         ui->LbMem->resize(ui->LbMem->sizeHint().width(), 12);
+    });
+}
+
+void TKorvane::set_label_text(const MemoText& caption)
+{
+    run_on_ui([&] {
+        label_source_ = caption;
+        label_shown_ = filled_in_force(caption);
+        set_label(label_shown_.toStdString());
     });
 }
 

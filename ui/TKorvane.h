@@ -52,6 +52,7 @@ public:
     void set_memo_text(const MemoText& text) override;
     void post_memo_text(const MemoText& text) override;
     void set_label(const std::string& caption) override;
+    void set_label_text(const MemoText& caption) override;
     void show_message(const std::string& text) override;
     int message_box(const std::string& text, const std::string& caption, unsigned flags) override;
     void set_cursor(Cursor cursor) override;
@@ -225,4 +226,7 @@ private:
     MemoText memo_source_;
     QString memo_shown_;
     void show_memo(const MemoText& text);
+    // The same of the logic's caption beside the mode buttons (LbMem).
+    MemoText label_source_;
+    QString label_shown_;
 };

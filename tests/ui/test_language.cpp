@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
 #include <functional>
 #include <QMessageBox>
@@ -271,6 +272,24 @@ private slots:
             QVERIFY2(memo() == c.japanese, qPrintable(QString(c.name) + ": " + memo()));
         }
         QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // The DEMO counter beside the mode buttons is filled again in the new
+    // language while it shows, its numbers kept.
+    void demoCounterFollowsALanguageChange()
+    {
+        QVERIFY(open_kept_form());
+        auto* counter = w->findChild<QLabel*>("LbMem");
+        w->set_label_text(MemoText("デモ中:%d回目(%d回まで)", {3, 10}));
+        QCOMPARE(counter->text(), QString("デモ中:3回目(10回まで)"));
+        QVERIFY(choose("MlangEn", "&New Random Arrangement"));
+        QCOMPARE(counter->text(), QString("Demo: run 3 (of 10)"));
+        QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
+        QCOMPARE(counter->text(), QString("デモ中:3回目(10回まで)"));
+        // Cleared at a run's end, it stays clear.
+        w->set_label("");
+        QVERIFY(choose("MlangEn", "&New Random Arrangement"));
+        QCOMPARE(counter->text(), QString());
     }
 
     // The hint tells the count after its own slide in the live distance's
