@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "core/MemoText.h"
+
 // Flags and answers of message_box, with the values the game has always used.
 enum MessageBoxFlags : unsigned {
     MB_OK = 0x00,
@@ -53,7 +55,14 @@ public:
     // A progress text: it may be shown later than asked, and a newer one may
     // replace it before it is shown. The caller does not wait for it.
     virtual void post_memo(const std::string& text) { set_memo(text); }
+    // A memo text the logic fills in with numbers, or puts together: a
+    // window that can fill it again later (in another language) keeps it;
+    // by default it is filled now.
+    virtual void set_memo_text(const MemoText& text) { set_memo(text.filled()); }
+    virtual void post_memo_text(const MemoText& text) { post_memo(text.filled()); }
     virtual void set_label(const std::string& caption) = 0;  // LbMem
+    // A caption the logic fills in, kept as a memo text is.
+    virtual void set_label_text(const MemoText& caption) { set_label(caption.filled()); }
     virtual void show_message(const std::string& text) = 0;  // modal, OK only
     // A modal box with caption, text and MessageBoxFlags; returns a MessageBoxAnswer.
     virtual int message_box(const std::string& text, const std::string& caption, unsigned flags) = 0;

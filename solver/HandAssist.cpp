@@ -1,15 +1,16 @@
 #include "solver/HandAssist.h"
 
-#include <cstdio>
 #include <new>
 
 #include "core/HandPlay.h"
 #include "core/SessionRecord.h"
 #include "solver/ShortestRun.h"
 #include "solver/SizedRun.h"
+#include "core/MemoText.h"
 #include "core/Translatable.h"
 
-const char* const kHintLeft = KORVANE_TR("Game", "あと最短 %d 手です。");
+// The count after the hint's own slide, in the live distance's words.
+const char* const kHintLeft = KORVANE_TR("Game", "最短まであと %d 手（ヒントで一手動かしました）");
 const char* const kHintLinesLeft = KORVANE_TR("Game", "一列ずつ揃える手順であと %d 手です（最短ではありません）。");
 const char* const kHintSolved = KORVANE_TR("Game", "もう完成しています。");
 const char* const kHintNoTables = KORVANE_TR("Game", "最短手順の準備に必要なメモリを確保できませんでした。\nヒントは出せません。");
@@ -128,9 +129,7 @@ void HandAssist::act_on(int slides, int first_tile, bool no_memory, bool shortes
     }
     // Only a hint that is shown and played marks the solve as helped.
     if (game_.session_record) game_.session_record->note_hint();
-    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, tr_text("Game", shortest ? kHintLeft : kHintLinesLeft).c_str(),
-                  slides - 1);
-    game_.win.set_memo(game_.msg_buf);
+    game_.win.set_memo_text(MemoText(shortest ? kHintLeft : kHintLinesLeft, {slides - 1}));
     memo_ours_ = true;
     // A solution that is not shortest tells no distance.
     distance_before_ = shortest ? slides : -1;
@@ -232,11 +231,10 @@ void HandAssist::show_live()
         memo_ours_ = true;
         return;
     }
-    std::snprintf(game_.msg_buf, sizeof game_.msg_buf, tr_text("Game", kLiveLeft).c_str(), distance_);
-    std::string text = game_.msg_buf;
+    MemoText text(kLiveLeft, {distance_});
     if (after_slide_ && distance_before_ >= 0 && distance_before_ != distance_)
-        text += tr_text("Game", distance_ < distance_before_ ? kLiveNearer : kLiveFarther);
-    game_.win.set_memo(text);
+        text.then(distance_ < distance_before_ ? kLiveNearer : kLiveFarther);
+    game_.win.set_memo_text(text);
     memo_ours_ = true;
 }
 

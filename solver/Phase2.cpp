@@ -22,6 +22,7 @@
 
 #include "solver/BitCount.h"
 #include "solver/SolverWorker.h"
+#include "core/MemoText.h"
 #include "core/Translatable.h"
 
 namespace {
@@ -101,7 +102,6 @@ struct Search {
     Node* pool_head = nullptr;
     Node* pool_tail = nullptr;
     long blocks = 0;
-    std::string progress;  // kProgress in the language of the search's start
     uint64_t queued[kArrangements / 64] = {};  // root and every queued state
 };
 
@@ -226,8 +226,7 @@ bool new_node(SolverWorker& w, Search& s, Node* src, int pos, int off)
 
     if (w.report_progress) {
         const long blocks = g.mem_used.load(std::memory_order_relaxed) / w.node_size;
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, s.progress.c_str(), blocks);
-        g.win.post_memo(g.msg_buf);
+        g.win.post_memo_text(MemoText(kProgress, {blocks}));
     }
     return true;
 }
@@ -258,7 +257,6 @@ bool auto_phase2(SolverWorker& w)
     if (!w.phase2_memory) w.phase2_memory.reset(new Phase2Memory);
     Search& s = w.phase2_memory->search;
     s = Search{};
-    s.progress = tr_text("Game", kProgress);
 
     for (int t = 9; t <= 15; ++t) {
         int c = 8;

@@ -1,8 +1,7 @@
 #include "solver/ShortestRun.h"
 
-#include <cstdio>
-
 #include "solver/OptimalSolver.h"
+#include "core/MemoText.h"
 #include "core/Translatable.h"
 
 const char* const kShortestPreparing = KORVANE_TR("Game", "最短手順の準備をしています。");
@@ -34,8 +33,7 @@ ShortestRunOutcome shortest_run(SolverWorker& w, PatternDatabase& tables)
     case OptimalSolver::Status::Invalid: return ShortestRunOutcome::Failed;
     }
 
-    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kShortestFound).c_str(), r.length());
-    g.win.set_memo(g.msg_buf);
+    g.win.set_memo_text(MemoText(kShortestFound, {r.length()}));
     for (int cell : r.cells) {
         if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
         g.swap(cell);

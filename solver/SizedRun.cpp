@@ -1,13 +1,12 @@
 #include "solver/SizedRun.h"
 
-#include <cstdio>
-
 #include "solver/EightPuzzleTable.h"
 #include "solver/ReductionSolver.h"
+#include "core/MemoText.h"
 #include "core/Translatable.h"
 
 const char* const kLinesSearching = KORVANE_TR("Game", "一列ずつ揃える手順を探索しています（最短手順ではありません）。");
-const char* const kLinesFound = KORVANE_TR("Game", "一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。");
+const char* const kLinesFound = KORVANE_TR("Game", "一列ずつ揃える %d 手の手順です（最短ではありません）。");
 const char* const kLinesFailed = KORVANE_TR("Game", "手順の探索に失敗しました。");
 const char* const kLinesNoTables =
     KORVANE_TR("Game", "仕上げの４×４に使う最短手順の準備に必要なメモリを確保できませんでした。\n"
@@ -38,10 +37,11 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
     const SizedBoard start = sized_board(cells, g.size);
 
     std::vector<int> tiles;
+    const char* found = kLinesFound;
     if (g.size == 3) {
         g.win.set_memo(kShortestSearching);
         tiles = EightPuzzleTable::shared().shortest_tiles(start);
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kShortestFound).c_str(), static_cast<int>(tiles.size()));
+        found = kShortestFound;
     } else {
         if (const auto ended = ready_tables(g, tables)) return *ended;
         g.win.set_memo(kLinesSearching);
@@ -53,9 +53,8 @@ ShortestRunOutcome sized_run(SolverWorker& w, PatternDatabase& tables)
         case ReductionSolver::Status::Invalid: return ShortestRunOutcome::Failed;
         }
         tiles = std::move(r.tiles);
-        std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kLinesFound).c_str(), static_cast<int>(tiles.size()));
     }
     if (g.stop_req || g.closing) return ShortestRunOutcome::Stopped;
-    g.win.set_memo(g.msg_buf);
+    g.win.set_memo_text(MemoText(found, {static_cast<long long>(tiles.size())}));
     return play_tiles(g, start, tiles);
 }

@@ -1,13 +1,13 @@
 #include "solver/Unit1.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "core/SessionRecord.h"
 #include "platform/ThreadStart.h"
 #include "solver/ShortestRun.h"
 #include "solver/SizedRun.h"
+#include "core/MemoText.h"
 #include "core/Translatable.h"
 
 namespace {
@@ -149,11 +149,8 @@ void TAutoThread::Execute()
                 if (solved) win.message_box(kSolvedBox, kSolvedCaption, MB_ICONINFORMATION | MB_OK);
             } else if (g.mode == MODE_DEMO) {
                 const int limit = g.demo_count;
-                if (limit == 0)
-                    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kDemoCountUnlimited).c_str(), runs + 1);
-                else
-                    std::snprintf(g.msg_buf, sizeof g.msg_buf, tr_text("Game", kDemoCount).c_str(), runs + 1, limit);
-                win.set_label(g.msg_buf);
+                win.set_label_text(limit == 0 ? MemoText(kDemoCountUnlimited, {runs + 1})
+                                              : MemoText(kDemoCount, {runs + 1, limit}));
                 if (solved) win.set_memo(kDemoNext);
                 pause_between_runs();
             }

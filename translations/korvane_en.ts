@@ -84,17 +84,17 @@
         <source>自動配置に成功!。
 使用メモリは回収済み。</source>
         <translation>Solved automatically!
-The memory used has been freed.</translation>
+Memory freed.</translation>
     </message>
     <message>
         <source>自動配置に成功!。数秒後に次のデモに入ります。</source>
-        <translation>Solved automatically! The next demo starts in a few seconds.</translation>
+        <translation>Solved! The next demo starts in a few seconds.</translation>
     </message>
     <message>
         <source>自動配置を中止しました。
 使用メモリは回収済みです。</source>
-        <translation>The automatic solve was stopped.
-The memory used has been freed.</translation>
+        <translation>Automatic solve stopped.
+Memory freed.</translation>
     </message>
     <message>
         <source>人間が操作するモードに移行しました。</source>
@@ -114,11 +114,11 @@ The memory used has been freed.</translation>
     </message>
     <message>
         <source>最短手順の準備に必要なメモリを確保できませんでした。</source>
-        <translation>Not enough memory to prepare the shortest solver.</translation>
+        <translation>No memory for the shortest solver.</translation>
     </message>
     <message>
         <source>最短手数は 3×3 と 4×4 の盤でだけ表示します。</source>
-        <translation>The shortest distance is shown on 3×3 and 4×4 boards only.</translation>
+        <translation>Shortest moves are shown on 3×3 and 4×4 only.</translation>
     </message>
     <message>
         <source>探索成功！。探索パスを遡行しています。</source>
@@ -191,10 +191,6 @@ Back to hand mode.</translation>
 Play on with a new arrangement?</translation>
     </message>
     <message>
-        <source>あと最短 %d 手です。</source>
-        <translation>Moves left at the shortest: %d.</translation>
-    </message>
-    <message>
         <source>一列ずつ揃える手順であと %d 手です（最短ではありません）。</source>
         <translation>Moves left solving line by line: %d (not the shortest).</translation>
     </message>
@@ -253,7 +249,7 @@ auto_phase2()</translation>
         <translation>Shortest solution found. Moves: %d.</translation>
     </message>
     <message>
-        <source>一列ずつ揃える %d 手の手順が見つかりました（最短ではありません）。</source>
+        <source>一列ずつ揃える %d 手の手順です（最短ではありません）。</source>
         <translation>Line-by-line solution found (not the shortest). Moves: %d.</translation>
     </message>
     <message>
@@ -362,6 +358,10 @@ mu(%d) failed to move to %d!</translation>
         <source>盤の数は9、16、25、36、49、64、81、100個のどれかです。</source>
         <translation>A board takes 9, 16, 25, 36, 49, 64, 81 or 100 numbers.</translation>
     </message>
+    <message>
+        <source>最短まであと %d 手（ヒントで一手動かしました）</source>
+        <translation>Shortest moves left: %d (the hint moved a tile)</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
@@ -426,10 +426,10 @@ In HAND you solve the board yourself, in AUTO you watch the computer solve it fr
     </message>
     <message>
         <source>【ヒントと最短手数】
-ヒントは裏で最短手順を探し、見つかると一手動かして「あと最短 n 手です。」と知らせます。探している間もゲームは続けられます。ヒントで動いた駒があった解答は、記録に「ヒント」と残ります。
+ヒントは裏で最短手順を探し、見つかると一手動かして、その後の最短手数を「最短まであと n 手（ヒントで一手動かしました）」と知らせます。探している間もゲームは続けられます。ヒントで動いた駒があった解答は、記録に「ヒント」と残ります。
 Option &gt; 最短手数を表示 をオンにすると、一手ごとにゴールまでの最短手数と、近づいたか遠ざかったかをメモに表示します。</source>
         <translation>[Hint and shortest distance]
-A hint looks for a shortest solution in the background; once it has found one, it makes one move and tells you how many moves are left at the fewest. You can play on while it searches. A solve in which a hint moved a tile is marked &quot;Hint&quot; in the record.
+A hint looks for a shortest solution in the background; once it has found one, it makes one move and tells you the fewest moves left after it: &quot;Shortest moves left: n (the hint moved a tile)&quot;. You can play on while it searches. A solve in which a hint moved a tile is marked &quot;Hint&quot; in the record.
 With Option &gt; Show Shortest Distance on, the memo shows after every move the fewest moves left to the goal, and whether you came closer or went further away.</translation>
     </message>
     <message>
@@ -476,6 +476,21 @@ Solver: how AUTO and DEMO solve (the standard way, or the shortest solution).
 Board Size: from 3×3 to 10×10. Choosing one deals a new arrangement of that size (you can also choose it when starting, as with korvane --size 5). Pasting changes it too, by how many numbers are pasted (25 numbers make 5×5). AUTO, DEMO and the hint work at every size; from 5×5 up they bring the board home one line at a time, which is not the shortest way.
 Show Shortest Distance: shows the fewest moves left after every move (on 3×3 and 4×4 boards).
 Your choices of options are kept in ~/.config/korvane/korvane.conf and are still there the next time you start.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>言語 / Language(&amp;G)</source>
+        <translation>言語 / Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>日本語(&amp;J)</source>
+        <translation>日本語 / &amp;Japanese</translation>
+    </message>
+    <message>
+        <source>English(&amp;E)</source>
+        <translation>&amp;English</translation>
     </message>
 </context>
 <context>
@@ -948,27 +963,27 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>実行モード</source>
-        <translation>Play Mode</translation>
+        <translation>&amp;Play Mode</translation>
     </message>
     <message>
         <source>ゴール時サウンド</source>
-        <translation>Sound at Goal</translation>
+        <translation>So&amp;und at Goal</translation>
     </message>
     <message>
         <source>初期配置設定</source>
-        <translation>Starting Arrangement</translation>
+        <translation>S&amp;tarting Arrangement</translation>
     </message>
     <message>
         <source>デモの連続回数</source>
-        <translation>Demo Runs</translation>
+        <translation>D&amp;emo Runs</translation>
     </message>
     <message>
         <source>解法</source>
-        <translation>Solver</translation>
+        <translation>S&amp;olver</translation>
     </message>
     <message>
         <source>ステップ実行</source>
-        <translation>Step by Step</translation>
+        <translation>Step &amp;by Step</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -976,11 +991,11 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>新たな初期ランダム配置</source>
-        <translation>New Random Arrangement</translation>
+        <translation>&amp;New Random Arrangement</translation>
     </message>
     <message>
         <source>連続デモの実行中止</source>
-        <translation>Stop the Demo</translation>
+        <translation>&amp;Stop the Demo</translation>
     </message>
     <message>
         <source>ヒント(&amp;H)</source>
@@ -988,11 +1003,11 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>発見的手法＋広さ優先探索（標準）</source>
-        <translation>Heuristics + Breadth-First Search (Standard)</translation>
+        <translation>&amp;Heuristics + Breadth-First Search (Standard)</translation>
     </message>
     <message>
         <source>最短手順（反復深化Ａ＊）</source>
-        <translation>Shortest Solution (IDA*)</translation>
+        <translation>&amp;Shortest Solution (IDA*)</translation>
     </message>
     <message>
         <source>最短手数を表示(&amp;D)</source>
@@ -1016,7 +1031,7 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>配置を貼り付け(&amp;V)</source>
-        <translation>Paste Arrangement (&amp;V)</translation>
+        <translation>&amp;Paste Arrangement</translation>
     </message>
     <message>
         <source>記録(&amp;R)</source>
@@ -1024,27 +1039,27 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>終了(Exit)</source>
-        <translation>Exit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>1ドット単位移動</source>
-        <translation>1 Pixel Steps</translation>
+        <translation>&amp;1 Pixel Steps</translation>
     </message>
     <message>
         <source>2ドット単位移動</source>
-        <translation>2 Pixel Steps</translation>
+        <translation>&amp;2 Pixel Steps</translation>
     </message>
     <message>
         <source>4ドット単位移動</source>
-        <translation>4 Pixel Steps</translation>
+        <translation>&amp;4 Pixel Steps</translation>
     </message>
     <message>
         <source>8ドット単位移動</source>
-        <translation>8 Pixel Steps</translation>
+        <translation>&amp;8 Pixel Steps</translation>
     </message>
     <message>
         <source>ジャンプ移動</source>
-        <translation>Jump</translation>
+        <translation>&amp;Jump</translation>
     </message>
     <message>
         <source>人間(&amp;Hand)</source>
@@ -1068,51 +1083,51 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>25回ランダム交換</source>
-        <translation>25 Random Moves</translation>
+        <translation>&amp;25 Random Moves</translation>
     </message>
     <message>
         <source>50回ランダム交換</source>
-        <translation>50 Random Moves</translation>
+        <translation>&amp;50 Random Moves</translation>
     </message>
     <message>
         <source>100回ランダム交換</source>
-        <translation>100 Random Moves</translation>
+        <translation>&amp;100 Random Moves</translation>
     </message>
     <message>
         <source>300回ランダム交換</source>
-        <translation>300 Random Moves</translation>
+        <translation>&amp;300 Random Moves</translation>
     </message>
     <message>
         <source>500回ランダム交換</source>
-        <translation>500 Random Moves</translation>
+        <translation>5&amp;00 Random Moves</translation>
     </message>
     <message>
         <source>ランダム配置（一様）</source>
-        <translation>Random Arrangement (Uniform)</translation>
+        <translation>&amp;Random Arrangement (Uniform)</translation>
     </message>
     <message>
         <source>デバッグ専用配置</source>
-        <translation>Debugging Arrangement</translation>
+        <translation>&amp;Debugging Arrangement</translation>
     </message>
     <message>
         <source>３回</source>
-        <translation>3 Times</translation>
+        <translation>&amp;3 Times</translation>
     </message>
     <message>
         <source>10回</source>
-        <translation>10 Times</translation>
+        <translation>&amp;10 Times</translation>
     </message>
     <message>
         <source>50回</source>
-        <translation>50 Times</translation>
+        <translation>&amp;50 Times</translation>
     </message>
     <message>
         <source>100回</source>
-        <translation>100 Times</translation>
+        <translation>10&amp;0 Times</translation>
     </message>
     <message>
         <source>無制限</source>
-        <translation>Without End</translation>
+        <translation>&amp;Without End</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1120,15 +1135,15 @@ http://www.example.org/korvane/</translation>
     </message>
     <message>
         <source>遊び方(&amp;K)...</source>
-        <translation>How to Play (&amp;K)...</translation>
+        <translation>&amp;How to Play...</translation>
     </message>
     <message>
         <source>ご使用にあたって</source>
-        <translation>Before You Play</translation>
+        <translation>&amp;Before You Play</translation>
     </message>
     <message>
         <source>内部動作の解説</source>
-        <translation>How It Works Inside</translation>
+        <translation>How It &amp;Works Inside</translation>
     </message>
     <message>
         <source>記録を保存できません。

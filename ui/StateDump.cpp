@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -78,6 +79,15 @@ std::string StateDump::line(TKorvane& w)
     const auto* memo = w.findChild<QPlainTextEdit*>("Memo");
     s += " memo=" + (memo ? memo->toPlainText().replace('\n', "\\n").toStdString() : std::string());
     return s;
+}
+
+void StateDump::print_splash(QWidget& splash)
+{
+    QStringList texts;
+    for (const QLabel* label : splash.findChildren<QLabel*>())
+        if (!label->text().isEmpty()) texts << label->text().replace('\n', "\\n").replace(' ', '_');
+    std::printf("splash %s\n", texts.join('|').toUtf8().constData());
+    std::fflush(stdout);
 }
 
 void StateDump::print(TKorvane& w)

@@ -26,6 +26,7 @@
 
 #include <string>
 
+class QWidget;
 class TKorvane;
 
 class StateDump {
@@ -36,4 +37,7 @@ public:
     static std::string line(TKorvane& w);
     // Writes the line to standard output at once.
     static void print(TKorvane& w);
+    // Writes "splash " and the texts of the splash's labels, as the state
+    // line writes the box's text, separated by "|", to standard output at once.
+    static void print_splash(QWidget& splash);
 };

@@ -30,6 +30,7 @@
 #include "core/StatusClock.h"
 #include "ui/ClipboardText.h"
 #include "ui/FocusReturn.h"
+#include "ui/FollowingBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormLayout.h"
 #include "ui/FrameTimer.h"
@@ -102,8 +103,13 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     record.changed = [this] { show_goal_result(); };
     // A new board puts back the memo the result took the place of.
     game.add_listener([this](BoardChange c) {
-        if (c == BoardChange::Arranged && !goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_)
-            ui->Memo->setPlainText(before_goal_text_);
+        if (c == BoardChange::Arranged && !goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) {
+            // The logic's text it hid comes back in the language in force.
+            if (before_goal_text_ == memo_shown_)
+                show_memo(memo_source_);
+            else
+                ui->Memo->setPlainText(before_goal_text_);
+        }
     });
     setFont(fonts::font(fonts::kPGothic, 12));
 
@@ -478,8 +484,10 @@ void TKorvane::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        if (auto* sizes = findChild<QMenu*>("Msize")) sizes->setTitle(size_menu::title());
+        if (auto* sizes = findChild<QMenu*>("Msize")) size_menu::retranslate(sizes);
+        if (auto* languages = findChild<QMenu*>("Mlang")) language_menu::retranslate(languages);
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
+        if (!label_shown_.isEmpty() && ui->LbMem->text() == label_shown_) set_label_text(label_source_);
         if (!goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) show_goal_result();
         // The count of moves anew, and the solve's time beside it in the room
         // the count leaves; during a run the worker owns the count, and its
@@ -492,11 +500,23 @@ void TKorvane::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void TKorvane::show_memo(const std::string& text)
+namespace {
+
+// The logic's texts in the language in force, translated in the context of
+// their marks (KORVANE_TR).
+QString filled_in_force(const MemoText& text)
 {
-    // The logic's texts are translated in the context of their marks (KORVANE_TR).
+    return q(text.filled([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    }));
+}
+
+}  // namespace
+
+void TKorvane::show_memo(const MemoText& text)
+{
     memo_source_ = text;
-    memo_shown_ = QCoreApplication::translate("Game", text.c_str());
+    memo_shown_ = filled_in_force(text);
     ui->Memo->setPlainText(memo_shown_);
 }
 
@@ -575,47 +595,51 @@ void TKorvane::show_goal_result()
 void TKorvane::tell_store_problem()
 {
     if (!store_) return;
-    // Worded once the event loop runs, in the language then in force.
-    QTimer::singleShot(0, this, [this] {
+    // Worded once the event loop runs, in the language then in force, and
+    // again when the language changes while the box is open.
+    const std::string problem = store_->problem();
+    QTimer::singleShot(0, this, [this, problem] {
         if (!store_ || store_->problem().empty()) return;  // kept again meanwhile
-        const QString why = store_problem_text(store_->problem());
         // A write that failed is tried again: what is lost is only what
         // cannot be written by the end.
-        show_store_box(QMessageBox::Warning,
-                       history.retrying()
-                           ? QCoreApplication::translate("TKorvane",
-                                                         "記録を保存できません。\n%1\n保存できない間の記録は、次に解いた"
-                                                         "ときとゲームを終えるときに保存し直します。それでも保存でき"
-                                                         "なかった記録は消えます。")
-                                 .arg(why)
-                           : QCoreApplication::translate(
-                                 "TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
-                                 .arg(why));
+        const bool retrying = history.retrying();
+        show_store_box(QMessageBox::Warning, [problem, retrying] {
+            const QString why = store_problem_text(problem);
+            return retrying ? QCoreApplication::translate("TKorvane",
+                                                          "記録を保存できません。\n%1\n保存できない間の記録は、次に解いた"
+                                                          "ときとゲームを終えるときに保存し直します。それでも保存でき"
+                                                          "なかった記録は消えます。")
+                                  .arg(why)
+                            : QCoreApplication::translate(
+                                  "TKorvane", "記録を保存できません。\n%1\nこの回の記録は、ゲームを終えると消えます。")
+                                  .arg(why);
+        });
     });
 }
 
 void TKorvane::tell_store_resumed(size_t written)
 {
     QTimer::singleShot(0, this, [this, written] {
-        show_store_box(QMessageBox::Information,
-                       written == 0 ? QCoreApplication::translate("TKorvane", "記録を再び保存できるようになりました。")
-                                    : QCoreApplication::translate("TKorvane",
-                                                                  "記録を再び保存できるようになりました。\n保存"
-                                                                  "できずにいた %1 回の記録も保存しました。")
-                                          .arg(written));
+        show_store_box(QMessageBox::Information, [written] {
+            return written == 0 ? QCoreApplication::translate("TKorvane", "記録を再び保存できるようになりました。")
+                                : QCoreApplication::translate("TKorvane",
+                                                              "記録を再び保存できるようになりました。\n保存"
+                                                              "できずにいた %1 回の記録も保存しました。")
+                                      .arg(written);
+        });
     });
 }
 
-void TKorvane::show_store_box(int icon, const QString& text)
+void TKorvane::show_store_box(int icon, std::function<QString()> text)
 {
     // A box of its own that takes no focus: the game plays on beside it.
     // One at a time: a later word on the record replaces the earlier one.
     if (store_box_) {
         store_box_->setIcon(static_cast<QMessageBox::Icon>(icon));
-        store_box_->setText(text);
+        store_box_->set_text(std::move(text));
         return;
     }
-    auto* box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), "Korvane", text, QMessageBox::Ok, this);
+    auto* box = new FollowingBox(static_cast<QMessageBox::Icon>(icon), std::move(text), this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->setModal(false);
@@ -835,12 +859,16 @@ void TKorvane::set_status_text(int panel, const std::string& text)
     run_on_ui([&] { panels_[panel]->setText(q(text)); });
 }
 
-void TKorvane::set_memo(const std::string& text)
+void TKorvane::set_memo(const std::string& text) { set_memo_text(MemoText(text)); }
+
+void TKorvane::post_memo(const std::string& text) { post_memo_text(MemoText(text)); }
+
+void TKorvane::set_memo_text(const MemoText& text)
 {
     run_on_ui([&] { show_memo(text); });
 }
 
-void TKorvane::post_memo(const std::string& text)
+void TKorvane::post_memo_text(const MemoText& text)
 {
     if (QThread::currentThread() == thread())
         show_memo(text);
@@ -853,6 +881,15 @@ void TKorvane::set_label(const std::string& caption)
     run_on_ui([&] {
         ui->LbMem->setText(q(caption));
         ui->LbMem->resize(ui->LbMem->sizeHint().width(), 12);
+    });
+}
+
+void TKorvane::set_label_text(const MemoText& caption)
+{
+    run_on_ui([&] {
+        label_source_ = caption;
+        label_shown_ = filled_in_force(caption);
+        set_label(label_shown_.toStdString());
     });
 }
 

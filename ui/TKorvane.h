@@ -22,6 +22,7 @@
 #include "solver/RunControl.h"
 #include "storage/RecordHistory.h"
 #include "storage/RecordStore.h"
+#include "ui/FollowingBox.h"
 
 class FrameTimer;
 class SavedOptions;
@@ -51,7 +52,10 @@ public:
     void set_status_text(int panel, const std::string& text) override;
     void set_memo(const std::string& text) override;
     void post_memo(const std::string& text) override;
+    void set_memo_text(const MemoText& text) override;
+    void post_memo_text(const MemoText& text) override;
     void set_label(const std::string& caption) override;
+    void set_label_text(const MemoText& caption) override;
     void show_message(const std::string& text) override;
     int message_box(const std::string& text, const std::string& caption, unsigned flags) override;
     void set_cursor(Cursor cursor) override;
@@ -214,8 +218,8 @@ private:
     std::unique_ptr<RecordStore> store_;     // none: the record is not kept
     void tell_store_problem();
     void tell_store_resumed(size_t written);
-    void show_store_box(int icon, const QString& text);  // icon: a QMessageBox::Icon
-    QPointer<QMessageBox> store_box_;  // what was last said of keeping the record
+    void show_store_box(int icon, std::function<QString()> text);  // icon: a QMessageBox::Icon
+    QPointer<FollowingBox> store_box_;  // what was last said of keeping the record
     // The memo after a hand solve: its result, filled in as its shortest
     // length is found while the memo still shows it.
     void show_goal_result();
@@ -224,8 +228,11 @@ private:
     QString goal_text_, before_goal_text_;
     std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
     // The logic's memo text as it came, and as shown: a new language
-    // translates it anew while the memo still shows it.
-    std::string memo_source_;
+    // fills it anew while the memo still shows it.
+    MemoText memo_source_;
     QString memo_shown_;
-    void show_memo(const std::string& text);
+    void show_memo(const MemoText& text);
+    // The same of the logic's caption beside the mode buttons (LbMem).
+    MemoText label_source_;
+    QString label_shown_;
 };

@@ -87,7 +87,13 @@ TSplash::TSplash(QWidget* owner) : QWidget(owner), ui(new Ui::TSplash)
 
 TSplash::~TSplash() = default;
 
-void TSplash::show_now() { show_and_paint(this); }
+std::function<void(TSplash&)> TSplash::on_shown;
+
+void TSplash::show_now()
+{
+    show_and_paint(this);
+    if (on_shown) on_shown(*this);
+}
 
 void TSplash::changeEvent(QEvent* event)
 {

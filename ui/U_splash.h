@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -28,6 +29,10 @@ public:
     void release();
 
     void BtnOkClick();
+
+    // Told of every splash once it is on show (tests that watch the real
+    // program from outside); nothing by default.
+    static std::function<void(TSplash&)> on_shown;
 
     QPushButton* BtnOk = nullptr;
 

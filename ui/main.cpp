@@ -18,6 +18,7 @@
 #include "ui/StateDump.h"
 #include "ui/TKorvane.h"
 #include "ui/U_onegai.h"
+#include "ui/U_splash.h"
 
 int main(int argc, char** argv)
 {
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     // ending signals on to the event loop.
     const bool dump_state = StateDump::wanted();  // tests that drive the game from outside
     SignalExit::install_handlers(dump_state);
+    if (dump_state) TSplash::on_shown = [](TSplash& splash) { StateDump::print_splash(splash); };
 
     apply_scale(line.scale);
     auto args = std::make_unique<AppArguments>(argc, argv);
@@ -74,9 +76,10 @@ int main(int argc, char** argv)
     }
     QApplication::setApplicationName("Korvane");
     QGuiApplication::setDesktopFileName("korvane");
-    // Japanese, whatever the locale, with Qt's own Japanese for the boxes'
-    // buttons: the kept language, else --lang, is put in force below.
-    language::set(language::kJapanese);
+    // The language of the run (--lang, else the one kept, else Japanese
+    // whatever the locale, with Qt's own Japanese for the boxes' buttons)
+    // is in force before the first window: the splash shows in it.
+    if (!language::set(texts_lang)) language::set(language::kJapanese);
     QApplication::setFont(fonts::font(fonts::kPGothic, 12));
 
     int status = 0;

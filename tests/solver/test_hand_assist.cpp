@@ -80,7 +80,9 @@ struct HandAssistTest : GameFixture {
 TEST_F(HandAssistTest, HintsSlideAlongAShortestSolutionToTheGoal)
 {
     set_board(kThreeAway);
-    const char* left[] = {"Memo=あと最短 2 手です。", "Memo=あと最短 1 手です。", "Memo=あと最短 0 手です。"};
+    const char* left[] = {"Memo=最短まであと 2 手（ヒントで一手動かしました）",
+                          "Memo=最短まであと 1 手（ヒントで一手動かしました）",
+                          "Memo=最短まであと 0 手（ヒントで一手動かしました）"};
     for (int i = 0; i < 3; ++i) {
         win.clear();
         const Board before = game.board16();
@@ -132,7 +134,7 @@ TEST_F(HandAssistTest, AChangeOfTheBoardCancelsAPendingHintAndTheNewBoardIsAnswe
     ASSERT_TRUE(paste_board(game, "1 2 3 4 5 6 0 8 9 10 7 11 13 14 15 12"));
     ASSERT_EQ(assist->hint(), HintOutcome::Asked);
     ASSERT_TRUE(serve_until([&] { return game.move_count == 1; }, kPatienceMs));
-    EXPECT_EQ(win.memo, "あと最短 2 手です。");
+    EXPECT_EQ(win.memo, "最短まであと 2 手（ヒントで一手動かしました）");
     EXPECT_EQ(game.board[6], 7);
     EXPECT_FALSE(anything_within(200));  // no stale answer slides anything later
     EXPECT_EQ(game.move_count, 1);
@@ -174,7 +176,7 @@ TEST_F(HandAssistTest, AfterAHintTheNextChangeOfTheBoardPutsTheModesTextBack)
         game.set_arrangement(kThreeAway);
         ASSERT_EQ(assist->hint(), HintOutcome::Asked);
         ASSERT_TRUE(serve_until([&] { return game.move_count == 1; }));
-        ASSERT_EQ(win.memo, "あと最短 2 手です。");
+        ASSERT_EQ(win.memo, "最短まであと 2 手（ヒントで一手動かしました）");
         change();
         EXPECT_EQ(win.memo, kHandText.substr(5));
     }
@@ -268,7 +270,7 @@ TEST_F(HandAssistTest, HintsOnOtherSizesSlideAlongASolutionToTheGoal)
         const char* searching;
         const char* left;  // printf format: slides left after this one
     } cases[] = {
-        {3, "最短手順を探索しています。", "Memo=あと最短 %d 手です。"},
+        {3, "最短手順を探索しています。", "Memo=最短まであと %d 手（ヒントで一手動かしました）"},
         {5, "一列ずつ揃える手順を探索しています（最短手順ではありません）。",
          "Memo=一列ずつ揃える手順であと %d 手です（最短ではありません）。"},
     };

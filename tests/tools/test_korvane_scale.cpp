@@ -73,19 +73,27 @@ std::string screen_config(const std::string& screen)
 }
 
 // Starts the game on an offscreen screen of the given size, with fresh data
-// and settings folders, and returns what it writes on standard error until a
-// line holds want (or the patience runs out); then ends it.
-std::string started_game_says(const std::vector<std::string>& args, const std::string& screen, const std::string& want)
+// and settings folders, and returns what it writes on standard error (with
+// fd 1, standard output) until that holds want (or the patience runs out);
+// then ends it. kept_lang, when given, is the language kept with the
+// options; state asks for the lines of KORVANE_TEST_STATE.
+std::string started_game_says(const std::vector<std::string>& args, const std::string& screen, const std::string& want,
+                              int fd = 2, const std::string& kept_lang = "", bool state = false)
 {
     const std::string conf = screen_config(screen);
     char home[] = "/tmp/korvane-says-test-XXXXXX";
     EXPECT_NE(mkdtemp(home), nullptr);
+    if (!kept_lang.empty()) {
+        std::system(("mkdir -p '" + std::string(home) + "/config/korvane'").c_str());
+        std::ofstream(std::string(home) + "/config/korvane/korvane.conf") << "[options]\nlang=" << kept_lang << "\n";
+    }
     int err[2];
     EXPECT_EQ(pipe(err), 0);
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(err[1], 2);
+        dup2(err[1], fd);
         close(err[0]);
+        if (state) setenv("KORVANE_TEST_STATE", "1", 1);
         const std::string platform = "offscreen:configfile=" + conf;
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
@@ -337,6 +345,32 @@ TEST(KorvaneCommandLine, AnswersInTheLanguageOfTheRun)
     const std::string want = "korvane: scale 4 does not fit the screen; showing at scale 2.\n";
     EXPECT_NE(started_game_says({"--lang", "en", "--scale", "4"}, "\"width\":1024,\"height\":768", want).find(want),
               std::string::npos);
+}
+
+// The start-up splash speaks the run's language: only English under --lang
+// en or English kept, not a Japanese character; its Japanese welcome
+// otherwise.
+TEST(KorvaneCommandLine, TheSplashSpeaksTheLanguageOfTheRun)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* kept;
+        const char* welcome;
+    } cases[] = {
+        {{"--lang", "en"}, "", "Welcome!"},
+        {{}, "en", "Welcome!"},
+        {{"--lang", "en"}, "ja", "Welcome!"},
+        {{}, "", "ようこそ！"},
+        {{"--lang", "ja"}, "en", "ようこそ！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.args.empty() ? std::string("no --lang") : c.args.back()) + " kept=" + c.kept);
+        const std::string out = started_game_says(c.args, "\"width\":1024,\"height\":768", "\n", 1, c.kept, true);
+        const std::string line = out.substr(0, out.find('\n'));
+        ASSERT_EQ(line.rfind("splash ", 0), 0u) << out;
+        EXPECT_NE(line.find(c.welcome), std::string::npos) << line;
+        EXPECT_EQ(has_japanese(line), std::string(c.welcome) != "Welcome!") << line;
+    }
 }
 
 // Nothing it writes may end it: a refusal on standard error, the usage on

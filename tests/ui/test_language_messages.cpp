@@ -6,9 +6,16 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "core/MemoText.h"
+#include "solver/HandAssist.h"
+#include "solver/ShortestRun.h"
+#include "solver/SizedRun.h"
 #include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
@@ -144,6 +151,71 @@ private slots:
         QCOMPARE(w->game.size, 4);
     }
 
+    void everyMemoTextFitsTheMemosTwoLines_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("English") << "en";
+    }
+    // The memo shows two lines of its width, the 4×4 board's on 3×3 and 4×4,
+    // wider on larger boards: each of the logic's memo texts, on the
+    // smallest board it is shown on, its numbers as large as they come
+    // there, is laid out in no more.
+    void everyMemoTextFitsTheMemosTwoLines()
+    {
+        QFETCH(QString, lang);
+        QVERIFY(open_form());
+        QVERIFY(language::set(lang));
+        const std::vector<MemoText> texts = {
+            MemoText(mode_memo(MODE_HAND)), MemoText(mode_memo(MODE_AUTO)), MemoText(mode_memo(MODE_DEMO)),
+            MemoText("駒をランダムに入替えています。"),
+            MemoText("最初に発見的手法で８個の駒の配置を試みます。"),
+            MemoText("発見的手法で８個の駒の配置に失敗しました。"),
+            MemoText("続いて広さ優先の探索を行っています。"),
+            MemoText("広さ優先の探索に失敗しました。"),
+            MemoText("探索中：%6ld 手目", {999999}),
+            MemoText("探索成功！。探索パスを遡行しています。"),
+            MemoText("動的に確保したメモリの開放完了。"),
+            MemoText("自動配置に成功!。\n使用メモリは回収済み。"),
+            MemoText("自動配置に成功!。数秒後に次のデモに入ります。"),
+            MemoText("自動配置を中止しました。\n使用メモリは回収済みです。"),
+            MemoText("人間が操作するモードに移行しました。"),
+            MemoText(kShortestPreparing), MemoText(kShortestSearching), MemoText(kShortestFound, {80}),
+            MemoText("最短手順の探索に失敗しました。"),
+            MemoText(kHintSolved), MemoText(kHintLeft, {80}),
+            MemoText(kLiveLeft, {80}).then(kLiveNearer), MemoText(kLiveLeft, {80}).then(kLiveFarther),
+            MemoText(kLiveWaiting), MemoText(kLiveNoTables),
+        };
+        // Shown from 5×5 on.
+        const std::vector<MemoText> larger = {
+            MemoText(kLinesSearching), MemoText(kLinesFound, {999}), MemoText(kLinesFailed),
+            MemoText(kHintLinesLeft, {999}), MemoText(kLiveSmallOnly),
+        };
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo_edit()->document()->documentLayout());
+        QVERIFY(layout);
+        QStringList longer;
+        std::vector<std::reference_wrapper<const MemoText>> all(texts.begin(), texts.end());
+        all.insert(all.end(), larger.begin(), larger.end());
+        for (const MemoText& t : all) {
+            if (&t == &larger.front()) w->choose_size(5);
+            w->set_memo_text(t);
+            QVERIFY2(!memo().isEmpty() && (lang == language::kJapanese || !memo().contains(kJapanese)),
+                     qPrintable(memo()));
+            int lines = 0;
+            for (QTextBlock b = memo_edit()->document()->begin(); b.isValid(); b = b.next()) {
+                layout->ensureBlockLayout(b);
+                lines += b.layout()->lineCount();
+            }
+            if (lines > 2) longer << QString("%1 lines: %2").arg(lines).arg(memo());
+        }
+        QVERIFY2(longer.isEmpty(), qPrintable(longer.join('\n')));
+        // Two lines are in view.
+        w->set_memo_text(MemoText("1\n2"));
+        const QTextBlock second = memo_edit()->document()->lastBlock();
+        layout->ensureBlockLayout(second);
+        QVERIFY(layout->blockBoundingRect(second).bottom() <= memo_edit()->viewport()->height());
+    }
+
     // The count of moves on show follows a change of language at once, and
     // comes back as it was.
     void movesFollowALanguageChange()
@@ -155,7 +227,7 @@ private slots:
         QCOMPARE(panel(0), QString("移動 :1"));
 
         QVERIFY(language::set(language::kEnglish));
-        QVERIFY(QTest::qWaitFor([&] { return act("Mnew")->text() == "New Random Arrangement"; }, kPatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return act("Mnew")->text() == "&New Random Arrangement"; }, kPatienceMs));
         QCOMPARE(panel(0), QString("Moves: 1"));
 
         QVERIFY(language::set(language::kJapanese));

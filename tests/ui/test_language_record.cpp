@@ -310,6 +310,42 @@ private slots:
         QVERIFY(choose(language::kJapanese, rw, "記録"));
         QCOMPARE(note->text(), QString("記録のファイルがデータベースではありません。"));
     }
+
+    // The box saying the record cannot be kept speaks the language in force
+    // when it shows (a run's language is put in force after its record is
+    // opened), and follows a change while it is open, Qt's button with it.
+    void theRecordTroubleBoxFollowsTheLanguage()
+    {
+        QVERIFY(QDir().mkpath(home_.path("data/korvane")));
+        QFile junk(QString::fromStdString(default_record_path()));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a database") > 0);
+        junk.close();
+
+        QVERIFY(open_form());
+        w->keep_record(open_record_store(default_record_path()));
+        QVERIFY(language::set(language::kEnglish));
+        QMessageBox* box = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) box = b;
+                return box != nullptr;
+            },
+            kPatienceMs));
+        const QString english = box->text();
+        QVERIFY2(english.startsWith("The record cannot be saved.\nThe record file is not a database.\n"),
+                 qPrintable(english));
+        QVERIFY2(!english.contains(kJapanese), qPrintable(english));
+        QCOMPARE(box->button(QMessageBox::Ok)->text().remove('&'), QString("OK"));
+
+        QVERIFY(language::set(language::kJapanese));
+        QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("記録を保存できません。\n記録のファイルがデータベースではありません。\n"
+                                                       "この回の記録は、ゲームを終えると消えます。"),
+                                  kPatienceMs);
+        QVERIFY(language::set(language::kEnglish));
+        QTRY_COMPARE_WITH_TIMEOUT(box->text(), english, kPatienceMs);
+        box->close();
+    }
 };
 
 QTEST_MAIN(LanguageRecordTest)

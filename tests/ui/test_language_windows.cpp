@@ -129,7 +129,7 @@ private slots:
         const QStringList japanese_type = type(first);
         QVERIFY2(!japanese_in(japanese).isEmpty(), qPrintable(japanese.join('\n')));
 
-        QVERIFY(choose("MlangEn", "New Random Arrangement"));
+        QVERIFY(choose("MlangEn", "&New Random Arrangement"));
         const QStringList english = texts(first);
         QVERIFY2(japanese_in(english).isEmpty(), qPrintable(japanese_in(english).join('\n')));
         QVERIFY2(cut_off(first).isEmpty(), qPrintable(cut_off(first).join('\n')));
@@ -145,6 +145,31 @@ private slots:
         // The hand-made Japanese lines of the notes never wrap.
         if (auto* notes = first->findChild<QPlainTextEdit*>("Memo1"))
             QCOMPARE(notes->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+
+    void startUpSplashInTheLanguageInForce_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("welcome");
+        QTest::newRow("Japanese") << "ja" << "ようこそ！";
+        QTest::newRow("English") << "en" << "Welcome!";
+    }
+    // The splash the start-up shows, in the language in force when the
+    // window is made: in English not a Japanese character, and fitting.
+    void startUpSplashInTheLanguageInForce()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, welcome);
+        QVERIFY(language::set(lang));
+        make_form();  // the splash stays until deferred deletes run
+        auto* splash = w->findChild<TSplash*>();
+        QVERIFY(splash);
+        const QStringList shown = texts(splash);
+        QVERIFY2(shown.contains("Label5=" + welcome), qPrintable(shown.join('\n')));
+        if (lang == language::kEnglish) {
+            QVERIFY2(japanese_in(shown).isEmpty(), qPrintable(japanese_in(shown).join('\n')));
+            QVERIFY2(cut_off(splash).isEmpty(), qPrintable(cut_off(splash).join('\n')));
+        }
     }
 
     void fatalBoxInTheLanguageInForce_data()

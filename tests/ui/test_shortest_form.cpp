@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(memo(), QString("最短手順を探索しています。"));
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("あと最短 2 手です。"), kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(memo(), QString("最短まであと 2 手（ヒントで一手動かしました）"), kPatienceMs);
         QCOMPARE(w->game.board[6], 7);
         QCOMPARE(w->game.move_count, 1);
         QCOMPARE(panel(0), QString("移動 :1"));

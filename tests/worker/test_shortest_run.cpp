@@ -300,7 +300,7 @@ TEST_F(SizedRunTest, AutoOnLargerBoardsReachesTheGoalSlideBySlide)
         const auto s = story();
         EXPECT_EQ(count(s, "Memo=一列ずつ揃える手順を探索しています（最短手順ではありません）。"), 1u);
         EXPECT_EQ(count(s, "Memo=一列ずつ揃える " + std::to_string(tiles.size()) +
-                               " 手の手順が見つかりました（最短ではありません）。"),
+                               " 手の手順です（最短ではありません）。"),
                   1u);
         EXPECT_EQ(count(s, kSolved), 1u);
         EXPECT_EQ(count(s, kSolvedBox), 1u);

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         to_clipboard(x.display(), kEasy);
         game.xdo({"key", "--clearmodifiers", "ctrl+v"});
         game.xdo({"key", "--clearmodifiers", "ctrl+h"});
-        if (!game.wait_for([](const gux::State& st) { return st.memo() == "あと最短 1 手です。"; }, gux::kPatienceMs, &s)) {
+        if (!game.wait_for([](const gux::State& st) { return st.memo() == "最短まであと 1 手（ヒントで一手動かしました）"; }, gux::kPatienceMs, &s)) {
             fail("the first hint never came: " + s.text + (game.alive() ? "" : " (the game ended, status " + std::to_string(game.status()) + ")"));
             continue;
         }
