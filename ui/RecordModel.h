@@ -20,8 +20,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The history's row (oldest 0) of a table row, none when out of range;
-    // the solve's all-time number is one more.
+    // The history's row (oldest 0) of a table row, none when out of range.
     std::optional<size_t> history_row(int row) const;
     // The table row of a history row.
     int table_row(size_t history_row) const;

@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSettings>
+#include <QVariant>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <initializer_list>
@@ -12,7 +15,6 @@
 #include <unistd.h>
 
 #include "core/Game.h"
-#include "core/WholeFile.h"
 #include "ui/Language.h"
 #include "solver/HandAssist.h"
 
@@ -42,90 +44,68 @@ static_assert(SOLVER_CLASSIC == 0 && SOLVER_SHORTEST == 1, "the names are in Sol
 // The game's keys of the section, with their values as text.
 using Values = QMap<QString, QString>;
 
-bool is_game_key(const QString& key)
+// A key's value as text; empty when it is missing or no single value (a
+// list, or a point or the like in Qt's @ notation).
+QString text_of(const QSettings& s, const char* key)
 {
-    return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == QLatin1String(k); });
+    const QVariant v = s.value(key);
+    return v.typeId() == QMetaType::QStringList ? QString() : v.toString();
 }
 
-// The whole file, when it is a regular file of at most the bound that can
-// be read; nothing else is opened (a pipe would block, a device may answer
-// without end).
-bool read_bounded(const QByteArray& path, QByteArray* content)
-{
-    struct stat st {};
-    if (stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size > off_t(SavedOptions::kMaxFileBytes))
-        return false;
-    const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    // What was opened may have been put in the file's place since.
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    QByteArray data;
-    while (ok) {
-        char buffer[64 * 1024];
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
+// A name by which QSettings, which takes text, reaches the file of a path
+// given in bytes: the path as text when it turns back into the same bytes;
+// otherwise, for a folder named in bytes that are no UTF-8, the folder held
+// open meanwhile and reached through /proc/self/fd. None when neither works.
+class SettingsName {
+public:
+    explicit SettingsName(const QByteArray& path)
+    {
+        if (QFile::encodeName(QFile::decodeName(path)) == path) {
+            name_ = QFile::decodeName(path);
+            return;
         }
-        data.append(buffer, n);
-        ok = std::size_t(data.size()) <= SavedOptions::kMaxFileBytes;  // grown past the bound meanwhile
+        const int slash = path.lastIndexOf('/');
+        const QByteArray base = path.mid(slash + 1);
+        if (QFile::encodeName(QFile::decodeName(base)) != base) return;
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+        folder_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder_ >= 0) name_ = QString("/proc/self/fd/%1/").arg(folder_) + QFile::decodeName(base);
     }
-    close(fd);
-    if (ok) *content = data;
-    return ok;
-}
-
-// A value as the INI format writes it: blanks around it and a comment after
-// it dropped, a quoted text unquoted. A list or an escaped text stays as
-// it is, and matches none of the values the menu offers.
-QString value_of(QByteArray raw)
-{
-    bool quoted = false;
-    for (int i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '"') quoted = !quoted;
-        if (raw[i] == ';' && !quoted) {
-            raw.truncate(i);
-            break;
-        }
+    ~SettingsName()
+    {
+        if (folder_ >= 0) close(folder_);
     }
-    raw = raw.trimmed();
-    if (raw.size() >= 2 && raw.startsWith('"') && raw.endsWith('"') && raw.count('"') == 2)
-        raw = raw.mid(1, raw.size() - 2);
-    return QString::fromUtf8(raw);
-}
+    SettingsName(const SettingsName&) = delete;
+    SettingsName& operator=(const SettingsName&) = delete;
 
-// The game's keys in section [options] of the file; none when it cannot be
-// read. The last of a key given twice counts.
+    bool ok() const { return !name_.isEmpty(); }
+    const QString& text() const { return name_; }
+
+private:
+    QString name_;
+    int folder_ = -1;
+};
+
+// The game's keys in section [options] of the file, as text; none when the
+// file is missing or no regular file of at most the bound. Nothing else is
+// handed to QSettings: it would open a pipe and wait there for a writer,
+// and read a device or a huge file whole.
 Values read_values(const QByteArray& path)
 {
     Values values;
-    QByteArray content;
-    if (!read_bounded(path, &content)) return values;
-    if (content.startsWith("\xEF\xBB\xBF")) content.remove(0, 3);
-    bool in_group = false;
-    for (const QByteArray& line_raw : content.split('\n')) {
-        const QByteArray line = line_raw.trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) {
-            in_group = line.mid(1, line.size() - 2).trimmed() == kGroup;
-            continue;
-        }
-        const int eq = line.indexOf('=');
-        if (!in_group || eq <= 0 || line.startsWith(';') || line.startsWith('#')) continue;
-        const QString key = QString::fromUtf8(line.left(eq).trimmed());
-        if (is_game_key(key)) values[key] = value_of(line.mid(eq + 1));
+    struct stat st {};
+    if (stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > off_t(SavedOptions::kMaxFileBytes))
+        return values;
+    const SettingsName name(path);
+    if (!name.ok()) return values;
+    QSettings s(name.text(), QSettings::IniFormat);
+    s.beginGroup(kGroup);
+    for (const char* key : kKeys) {
+        const QString t = text_of(s, key);
+        if (!t.isEmpty()) values[key] = t;
     }
     return values;
-}
-
-// A value the game writes is a plain word; any other one reads as the
-// default anyway and is left out.
-bool plain(const QString& value)
-{
-    return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
 }
 
 bool make_folders(const QByteArray& folder)
@@ -137,22 +117,63 @@ bool make_folders(const QByteArray& folder)
     return mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
 }
 
-// Writes the values as the file, whole (write_whole_file): a failure
-// leaves the old file as it was; a folder, pipe or device in the file's
-// place is left alone (false).
-bool write_values(const QByteArray& path, const Values& values)
+// Writes the values as the file, whole: QSettings writes them into a new
+// file beside it, which is synced and renamed over it, so that a failure
+// leaves the old file as it was and nothing beside it. A link is followed
+// to its file, whose permissions the new one keeps; a folder, pipe or
+// device in the file's place is left alone (false).
+bool write_values(QByteArray path, const Values& values)
 {
+    struct stat st {};
+    if (lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(path.constData(), resolved)) path = resolved;
+    }
+    const bool exists = stat(path.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return false;
     const int slash = path.lastIndexOf('/');
     if (slash > 0 && !make_folders(path.left(slash))) return false;
-    QByteArray text = QByteArray("[") + kGroup + "]\n";
-    for (const char* key : kKeys) {
-        const auto it = values.find(QLatin1String(key));
-        if (it != values.end() && plain(*it)) text += QByteArray(key) + "=" + it->toUtf8() + "\n";
+
+    QByteArray temp;
+    for (int i = 0;; ++i) {
+        temp = path + ".new-" + QByteArray::number(getpid()) + "-" + QByteArray::number(i);
+        const int fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd >= 0) {
+            close(fd);
+            break;
+        }
+        if (errno != EEXIST || i == 100) return false;
     }
-    return write_whole_file(path.toStdString(), text.toStdString()) == 0;
+    bool ok = false;
+    {
+        // QSettings is done, its lock file gone, before the new file takes
+        // the old one's place.
+        const SettingsName name(temp);
+        if (name.ok()) {
+            QSettings s(name.text(), QSettings::IniFormat);
+            s.clear();  // what Qt still holds of an earlier file by this name
+            s.beginGroup(kGroup);
+            for (const char* key : kKeys) {
+                const auto it = values.find(QLatin1String(key));
+                if (it != values.end()) s.setValue(key, *it);
+            }
+            s.endGroup();
+            s.sync();
+            ok = s.status() == QSettings::NoError;
+        }
+    }
+    // QSettings leaves the data to the system's cache: a full disk may show
+    // only here.
+    const int fd = ok ? open(temp.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    ok = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0) close(fd);
+    ok = ok && (!exists || chmod(temp.constData(), st.st_mode & 07777) == 0) &&
+         rename(temp.constData(), path.constData()) == 0;
+    if (!ok) unlink(temp.constData());
+    return ok;
 }
 
-// A key's value as text; empty when it is missing.
+// A key's value as read; empty when it is missing.
 QString text_of(const Values& s, const char* key) { return s.value(QLatin1String(key)); }
 
 int one_of(const Values& s, const char* key, std::initializer_list<int> offered, int fallback)

@@ -1,8 +1,9 @@
 // The record in English: the record window over a small kept record follows
 // a language change at once (every text it shows, the words it takes from
 // the logic among them) and gives back its very Japanese texts; the goal's
-// result, the reasons the record cannot be kept and the exported CSV's
-// titles are worded in the language in force, their figures as they were.
+// result and the reasons the record cannot be kept are worded in the
+// language in force, their figures as they were; the exported CSV reads the
+// same in either language.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
@@ -208,16 +209,16 @@ private slots:
         QVERIFY2(japanese_in(english_times).isEmpty(), qPrintable(japanese_in(english_times).join('\n')));
         QVERIFY(english_times.contains("series=Average of 12"));
 
-        // The exported titles and help words for the player's spreadsheet
-        // follow the language; the figures and dates do not.
+        // The exported titles and help words are those of every language, for
+        // a spreadsheet or a script that reads the file by its columns.
         const QString path = home_.path("record.csv");
         QCOMPARE(rw.export_csv(path), QString());
         QFile csv(path);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
-        QCOMPARE(lines.value(0), QString("No.,Date,Time (s),Moves,Shortest,Efficiency (%),Help,Size,Inputs"));
-        QCOMPARE(lines.value(2), QString("2,2026-12-02T09:30:00Z,11.00,3,3,100.0,Undo,4x4,"));
-        QCOMPARE(lines.value(4), QString("4,2026-12-04T09:30:00Z,9.00,3,3,100.0,\"Hint, Auto\",4x4,"));
+        QCOMPARE(lines.value(0), QString("number,finished_utc,seconds,moves,shortest,efficiency_percent,help,size,inputs"));
+        QCOMPARE(lines.value(2), QString("2,2026-12-02T09:30:00Z,11.000000,3,3,100.0,undo,4x4,"));
+        QCOMPARE(lines.value(4), QString("4,2026-12-04T09:30:00Z,9.000000,3,3,100.0,hint auto,4x4,"));
 
         // Back in Japanese with the times tab in view, then the path's.
         QVERIFY(choose(language::kJapanese, rw, "記録"));

@@ -257,8 +257,9 @@ private slots:
         close_form();
         QFile f(file());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[options]\nanim=8\nshuffle=100\nuniform=true\ndemo=3\nsound=true\n"
-                                         "solver=classic\nlive=false\nrows=false\nhover=true\nsize=5\nlang=en\n"));
+        // QSettings writes a section's keys in alphabetical order.
+        QCOMPARE(f.readAll(), QByteArray("[options]\nanim=8\ndemo=3\nhover=true\nlang=en\nlive=false\nrows=false\n"
+                                         "shuffle=100\nsize=5\nsolver=classic\nsound=true\nuniform=true\n"));
     }
 
     // A folder named in other bytes than UTF-8 is the folder the options go
