@@ -89,3 +89,10 @@ std::string history_summary_text(const RecordStats& all_time, const RecordStats&
     return scope_lines(tr_text("Record", "通算"), all_time, true) + "\n" +
            scope_lines(tr_text("Record", "今回"), this_run, false);
 }
+
+std::string current_averages_text(const SolveCategory& c, const RecordStats& st)
+{
+    if (!c.ranked()) return tr_text("Record", "記録外：最速にも平均にも数えません。");
+    auto current = [](const std::optional<double>& a) { return a ? seconds_text(*a) : std::string(kNone); };
+    return filled(tr_text("Record", "現在　5回平均 %1　12回平均 %2"), {current(st.ao5), current(st.ao12)});
+}

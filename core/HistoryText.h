@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/RecordStats.h"
+#include "core/SolveCategory.h"
 #include "core/SolveEntry.h"
 
 // A moment (UTC milliseconds since 1970) in local time: "2026-12-16 14:05",
@@ -27,3 +28,8 @@ std::string seconds_text(double seconds);
 // The lines under the table: the whole history's count, best single and
 // best averages, each with its date, then this run's.
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run);
+
+// The line over them: the category's current averages of 5 and 12 (of its
+// newest solves that count), or for the unranked category that its solves
+// count in no best or average.
+std::string current_averages_text(const SolveCategory& c, const RecordStats& st);

@@ -585,6 +585,54 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
         <source>大きさ</source>
         <translation>Size</translation>
     </message>
+    <message>
+        <source>記録外：最速にも平均にも数えません。</source>
+        <translation>Unranked: counted in no best or average.</translation>
+    </message>
+    <message>
+        <source>現在&#x3000;5回平均 %1&#x3000;12回平均 %2</source>
+        <translation>Now: Average of 5 %1   Average of 12 %2</translation>
+    </message>
+    <message>
+        <source>5回平均 %1&#x3000;12回平均 %2</source>
+        <translation>Ao5 %1  Ao12 %2</translation>
+    </message>
+    <message>
+        <source>記録外（%1）</source>
+        <translation>Unranked (%1)</translation>
+    </message>
+    <message>
+        <source>%1×%1 一様ランダム</source>
+        <translation>%1×%1 uniform</translation>
+    </message>
+    <message>
+        <source>%1×%1 シャッフル（手数不明）</source>
+        <translation>%1×%1 shuffle (length unknown)</translation>
+    </message>
+    <message>
+        <source>%1×%1 %2手シャッフル</source>
+        <translation>%1×%1 %2-move shuffle</translation>
+    </message>
+    <message>
+        <source>%1×%1 記録外（貼り付けなど）</source>
+        <translation>%1×%1 unranked (pasted and others)</translation>
+    </message>
+    <message>
+        <source>貼り付けた盤</source>
+        <translation>pasted board</translation>
+    </message>
+    <message>
+        <source>もう一度の盤</source>
+        <translation>board played again</translation>
+    </message>
+    <message>
+        <source>再生で見た盤</source>
+        <translation>board seen in a replay</translation>
+    </message>
+    <message>
+        <source>自動から続けた盤</source>
+        <translation>board left by AUTO</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>
@@ -760,6 +808,10 @@ Replace it with the board of this solve?</translation>
     <message>
         <source>ファイルに書き出せませんでした。</source>
         <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
     </message>
 </context>
 <context>
