@@ -19,7 +19,8 @@ std::vector<std::string> history_column_titles();
 // The cells of a solve numbered number (all-time, 1 the oldest). Its
 // shortest not known: "…" while it is being found (pending), else "—".
 // slides: the slides made, undone ones too (-1 not known); where they are
-// more than the moves counted, the moves read "48（50）".
+// more than the moves counted, the moves read "48（50）". The help column
+// names a pasted, retried or replayed board's kind beside the help.
 std::vector<std::string> history_cells(const SolveSummary& s, size_t number, bool pending, int slides = -1);
 
 // Seconds as the record shows them: "12.34 秒".

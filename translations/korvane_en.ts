@@ -633,6 +633,18 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
         <source>自動から続けた盤</source>
         <translation>board left by AUTO</translation>
     </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Pasted</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>再生後</source>
+        <translation>Replayed</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>

@@ -305,6 +305,31 @@ TEST(GoalMemo, TheFirstTwoLinesHoldTheTimeMovesShortestAndThenTheBestOrTheEffici
     }
 }
 
+TEST(HistoryCells, TheHelpColumnMarksEverySolveThatCountsInNoBest)
+{
+    const struct {
+        DealKind dealt;
+        bool undo, auto_run;
+        const char* marks;
+    } cases[] = {
+        {DealKind::Uniform, false, false, ""},
+        {DealKind::Walked, true, false, "戻す"},
+        {DealKind::Pasted, false, false, "貼り付け"},
+        {DealKind::Retried, true, false, "戻す・もう一度"},
+        {DealKind::Replayed, false, false, "再生後"},
+        {DealKind::TakenOver, false, true, "自動"},
+    };
+    for (const auto& c : cases) {
+        SolveSummary s;
+        s.micros = 2000000;
+        s.moves = 10;
+        s.dealt = c.dealt;
+        s.undo = c.undo;
+        s.auto_run = c.auto_run;
+        EXPECT_EQ(history_cells(s, 1, false).at(7), c.marks);
+    }
+}
+
 TEST_F(Record, PastedBoardAsksForItsShortestAtOnceAndTheAnswerFillsTheRow)
 {
     paste_board(game, format_arrangement(kThree));
