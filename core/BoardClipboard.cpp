@@ -58,7 +58,7 @@ std::string paste_refusal_text(ArrangementError e, int size)
     return tr_text("Game", text);
 }
 
-bool paste_board(Game& game, const ClipboardText& clip)
+bool paste_board(Game& game, const ClipboardText& clip, DealKind how)
 {
     if (game.mode != MODE_HAND) return false;
     std::vector<int> cells;
@@ -85,13 +85,13 @@ bool paste_board(Game& game, const ClipboardText& clip)
     }
     game.set_arrangement(cells);
     clock_tick(game);
-    if (game.session_record) game.session_record->note_dealt(DealKind::Pasted);
+    if (game.session_record) game.session_record->note_dealt(how);
     return true;
 }
 
-bool paste_board(Game& game, const std::string& text)
+bool paste_board(Game& game, const std::string& text, DealKind how)
 {
     ClipboardText clip;
     clip.head = text;
-    return paste_board(game, clip);
+    return paste_board(game, clip, how);
 }

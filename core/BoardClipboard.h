@@ -30,11 +30,12 @@ struct ClipboardText {
 // what is wrong with the text) and leaves the board as it was. A text
 // longer than kArrangementMaxLength bytes is refused by its length alone,
 // so head need hold no more than that. Returns whether the board was
-// replaced.
-bool paste_board(Game& game, const ClipboardText& clip);
+// replaced. The record files a solve of it under how (pasted, or put back
+// from the record).
+bool paste_board(Game& game, const ClipboardText& clip, DealKind how = DealKind::Pasted);
 
 // The same for a text in hand; "" stands for a clipboard without text.
-bool paste_board(Game& game, const std::string& text);
+bool paste_board(Game& game, const std::string& text, DealKind how = DealKind::Pasted);
 
 // The player's explanation of why a text was refused, for a board of size
 // cells wide, in the language in force.

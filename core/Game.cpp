@@ -254,12 +254,15 @@ void Game::shuffle()
     win.set_memo(kShuffleMemo);
     move_count = 0;
 
-    if (uniform_shuffle)
+    const bool uniform = uniform_shuffle;
+    if (uniform)
         put_board(uniform_sized_board(size, sys).cells);
     else
         walk();
 
     walking_ = false;
+    dealt_kind = uniform ? DealKind::Uniform : DealKind::Walked;
+    dealt_walk = uniform ? 0 : move_count;  // the slides walked (fewer when stopped)
     ++deal_serial;
     scrambled = true;
     move_count = 0;
@@ -300,6 +303,11 @@ void Game::set_arrangement(const std::vector<int>& cells)
     put_board(cells);
     forget_hand_moves();
     ++deal_serial;
+    // Not a deal of the game's own: unless its putter tells the record how
+    // it came, a board of unknown provenance, filed as a walk of a length
+    // not known.
+    dealt_kind = DealKind::Walked;
+    dealt_walk = 0;
     scrambled = true;
     move_count = 0;
     win.set_status_text(0, moves_text(0));

@@ -14,6 +14,7 @@
 
 #include "core/MainWindowOps.h"
 #include "core/SizedBoard.h"
+#include "core/SolveEntry.h"
 #include "core/UndoHistory.h"
 #include "platform/Platform.h"
 
@@ -175,6 +176,13 @@ public:
 
     // Counts the boards put on: start-up, every new arrangement, every paste.
     std::atomic<uint32_t> deal_serial{0};
+    // How the board on the game was dealt (Uniform or Walked) and the
+    // length of its walk: what the record files a solve of it under. A
+    // board put on by set_arrangement is a walk of a length not known
+    // (0) unless whoever puts it tells the record how it came
+    // (SessionRecord::note_dealt).
+    std::atomic<DealKind> dealt_kind{DealKind::Walked};
+    std::atomic<int> dealt_walk{0};
     // A replay shows recorded boards: hand moves rest meanwhile (UI thread).
     bool replaying = false;
     // The session's record of hand solves (UI thread); none when nobody keeps one.

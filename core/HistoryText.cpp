@@ -38,6 +38,24 @@ std::string scope_lines(const std::string& scope, const RecordStats& st, bool da
                    best_text(st.best_ao100, dated, kNone)});
 }
 
+// The help a solve had and, for a board the game did not deal, how it
+// came: what keeps it out of the bests, in one cell ("戻す・貼り付け").
+std::string marks(const SolveSummary& s)
+{
+    std::vector<std::string> words;
+    const std::string help = help_words(s.undo, s.hint, s.auto_run);
+    if (!help.empty()) words.push_back(help);
+    const char* deal = nullptr;
+    switch (s.dealt) {
+    case DealKind::Pasted: deal = KORVANE_TR("Record", "貼り付け"); break;
+    case DealKind::Retried: deal = KORVANE_TR("Record", "もう一度"); break;
+    case DealKind::Replayed: deal = KORVANE_TR("Record", "再生後"); break;
+    default: break;  // a stopped AUTO run's board is marked 自動 already
+    }
+    if (deal) words.push_back(tr_text("Record", deal));
+    return word_list(words);
+}
+
 }  // namespace
 
 std::string seconds_text(double seconds) { return filled(tr_text("Record", "%1 秒"), {decimal_text(seconds, 2)}); }
@@ -79,7 +97,7 @@ std::vector<std::string> history_cells(const SolveSummary& s, int64_t number, bo
             known ? std::to_string(s.shortest) : unknown,
             known && s.moves > 0 ? decimal_text(100.0 * s.shortest / s.moves, 1) : unknown,
             s.timed() ? decimal_text(s.moves / s.seconds(), 2) : kNone,
-            help_words(s.undo, s.hint, s.auto_run),
+            marks(s),
             // The inputs (a whole-row move slides several tiles with one):
             // not counted before they were kept.
             s.inputs > 0 ? std::to_string(s.inputs) : kNone,
@@ -107,4 +125,11 @@ std::string history_summary_text(const RecordStats& all_time, const RecordStats&
 {
     return scope_lines(tr_text("Record", "通算"), all_time, true) + "\n" +
            scope_lines(tr_text("Record", "今回"), this_run, false);
+}
+
+std::string current_averages_text(const SolveCategory& c, const RecordStats& st)
+{
+    if (!c.ranked()) return tr_text("Record", "記録外：最速にも平均にも数えません。");
+    auto current = [](const std::optional<double>& a) { return a ? seconds_text(*a) : std::string(kNone); };
+    return filled(tr_text("Record", "現在　5回平均 %1　12回平均 %2"), {current(st.ao5), current(st.ao12)});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/RecordStats.h"
+#include "core/SolveCategory.h"
 #include "core/SolveEntry.h"
 
 // A moment (UTC milliseconds since 1970) in local time: "2026-12-16 14:05",
@@ -24,7 +25,8 @@ std::vector<std::string> history_column_titles();
 // The cells of a solve numbered number. Its shortest not known: "…" while
 // it is being found (pending), else "—". slides: the slides made, undone
 // ones too (-1 not known); where they are more than the moves counted, the
-// moves read "48（50）".
+// moves read "48（50）". The help column names a pasted, retried or
+// replayed board's kind beside the help.
 std::vector<std::string> history_cells(const SolveSummary& s, int64_t number, bool pending, int slides = -1);
 
 // The same for copying into a spreadsheet: the slides with undone ones in a
@@ -39,3 +41,8 @@ std::string seconds_text(double seconds);
 // The lines under the table: the whole history's count, best single and
 // best averages, each with its date, then this run's.
 std::string history_summary_text(const RecordStats& all_time, const RecordStats& this_run);
+
+// The line over them: the category's current averages of 5 and 12 (of its
+// newest solves that count), or for the unranked category that its solves
+// count in no best or average.
+std::string current_averages_text(const SolveCategory& c, const RecordStats& st);

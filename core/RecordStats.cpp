@@ -98,13 +98,15 @@ RecordStats record_stats(const std::vector<SolveSummary>& solves)
     RecordStats r;
     r.solves = solves.size();
     // The counted solves' times in whole microseconds: the sums are exact,
-    // so equal averages compare equal and the earlier stays the best.
+    // so equal averages compare equal and the earlier stays the best. A
+    // time past kLongestMicros (a damaged row) counts as that long, so that
+    // a hundred of them still sum far inside 64 bits.
     std::vector<size_t> at;
     std::vector<int64_t> micros;
     for (size_t i = 0; i < solves.size(); ++i)
-        if (solves[i].clean() && solves[i].timed()) {
+        if (solves[i].counts()) {
             at.push_back(i);
-            micros.push_back(solves[i].micros);
+            micros.push_back(std::min(solves[i].micros, kLongestMicros));
         }
     r.counted = at.size();
 

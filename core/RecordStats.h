@@ -2,7 +2,8 @@
 // The figures speedsolvers keep over a history of solves: the best single,
 // the best mean of 3 and the best averages of 5, 12, 50 and 100 (each with
 // the solve that ended it), the current ones, and the rolling average that
-// a chart draws. Only clean, timed solves count.
+// a chart draws. Only the solves that count (SolveSummary::counts: clean,
+// timed, on a board the game dealt) are figured.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,10 +29,13 @@ struct BestFigure {
 
 struct RecordStats {
     size_t solves = 0;  // every solve given
-    size_t counted = 0;  // the clean, timed ones
+    size_t counted = 0;  // the ones that count
     std::optional<BestFigure> best_single, best_mean3, best_ao5, best_ao12, best_ao50, best_ao100;
     std::optional<double> mean3, ao5, ao12, ao50, ao100;  // of the newest counted solves
 };
+
+// The longest time a solve is figured with: 100 days.
+constexpr int64_t kLongestMicros = int64_t{100} * 24 * 3600 * 1000000;
 
 // solves oldest first.
 RecordStats record_stats(const std::vector<SolveSummary>& solves);

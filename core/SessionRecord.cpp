@@ -81,8 +81,31 @@ SessionRecord::Attempt& SessionRecord::attempt_for(const Cells& start)
         attempt_.deal = game_.deal_serial;
         attempt_.size = game_.size;
         attempt_.start = start;
+        attempt_.kind = game_.dealt_kind;
+        attempt_.walk = attempt_.kind == DealKind::Walked ? game_.dealt_walk.load() : 0;
     }
     return attempt_;
+}
+
+int SessionRecord::deal_size() const { return current() ? attempt_.size : game_.size; }
+
+DealKind SessionRecord::deal_kind() const { return current() ? attempt_.kind : game_.dealt_kind.load(); }
+
+int SessionRecord::deal_walk() const
+{
+    if (current()) return attempt_.walk;
+    return game_.dealt_kind == DealKind::Walked ? game_.dealt_walk.load() : 0;
+}
+
+void SessionRecord::note_replayed(const Cells& shown)
+{
+    const Cells now = board_now();
+    if (!current() && now != shown) return;
+    Attempt& a = attempt_for(now);
+    if (!a.over && a.start == shown) {
+        a.kind = DealKind::Replayed;
+        a.walk = 0;
+    }
 }
 
 bool SessionRecord::can_ask(int size) const
@@ -107,6 +130,7 @@ void SessionRecord::note_dealt(DealKind kind)
 {
     Attempt& a = attempt_for(board_now());
     a.kind = kind;
+    if (kind != DealKind::Walked) a.walk = 0;
     if (a.slides > 0 || a.shortest >= 0 || !can_ask(a.size)) return;
     jobs_.push_back({a.deal, a.size, a.start, 0});
     ask_next();
@@ -197,6 +221,7 @@ void SessionRecord::note_goal(uint64_t at_us)
     e.auto_run = a.kind == DealKind::TakenOver;
     e.slide_ms = std::move(a.slide_ms);
     e.dealt = a.kind;
+    e.walk = a.walk;
     e.finished_ms = game.sys.utc_ms();
     entries_.push_back(std::move(e));
     if (entries_.size() > kMaxSolves) entries_.pop_front();

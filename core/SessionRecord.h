@@ -77,6 +77,14 @@ public:
     // A board was dealt whose start may be unknown later (pasted, taken
     // over): its shortest solution is asked for at once.
     void note_dealt(DealKind kind);
+    // A replay of a solve that started from shown begins: the board on the
+    // game, when it is that start and not yet solved, has been seen solved.
+    void note_replayed(const Cells& shown);
+    // How the board on the game came, as its solve would be filed: its
+    // deal's kind and walk length.
+    DealKind deal_kind() const;
+    int deal_walk() const;
+    int deal_size() const;
     // A slide has been made; empty_before is where the empty cell stood.
     // at_us: the monotonic moment of the input that made it (a solve's time
     // runs between inputs, however long their slides are drawn); the later
@@ -129,7 +137,8 @@ private:
         int size = 0;  // the board's width
         bool open = false;
         bool over = false;  // solved already: nothing more is recorded for this deal
-        DealKind kind = DealKind::Shuffled;
+        DealKind kind = DealKind::Walked;
+        int walk = 0;
         Cells start;
         std::vector<uint8_t> path;
         std::vector<uint32_t> slide_ms;

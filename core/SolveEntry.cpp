@@ -43,5 +43,7 @@ SolveSummary summary_of(const SolveEntry& e)
     s.undo = e.undo;
     s.hint = e.hint;
     s.auto_run = e.auto_run;
+    s.dealt = e.dealt;
+    s.walk = e.walk;
     return s;
 }

@@ -27,10 +27,14 @@ struct Cells : std::vector<int> {
     Board board16() const;
 };
 
-// How the board now on the game came to be, as far as the record cares.
+// How the board now on the game came to be, as far as the record cares
+// (core/SolveCategory.h: which of them count in the bests).
 enum class DealKind {
-    Shuffled,   // a new arrangement of the game's own
-    Pasted,     // pasted, or put back from the record
+    Uniform,    // a new arrangement dealt uniformly at random
+    Walked,     // a new arrangement walked to from the goal by random slides
+    Pasted,     // pasted
+    Retried,    // put back from the record (もう一度)
+    Replayed,   // a board whose solve the player has watched replayed
     TakenOver,  // left by a stopped AUTO run
 };
 
@@ -59,8 +63,9 @@ struct SolveEntry {
     // path (the first 0), so that a solve can be replayed at its pace;
     // empty with path.
     std::vector<uint32_t> slide_ms;
-    // How the board was dealt.
-    DealKind dealt = DealKind::Shuffled;
+    // How the board was dealt, and for a walk its length (0 not known).
+    DealKind dealt = DealKind::Walked;
+    int walk = 0;
     // When the goal was reached: UTC, milliseconds since 1970.
     int64_t finished_ms = 0;
     // The board's width (4: the fifteen puzzle).
@@ -91,9 +96,14 @@ struct SolveSummary {
     int inputs = 0;           // the inputs that moved tiles; 0 where not counted
     int shortest = -1;        // -1 while not known
     bool undo = false, hint = false, auto_run = false;
+    DealKind dealt = DealKind::Walked;
+    int walk = 0;  // a walk's length, 0 not known
 
     bool clean() const { return !undo && !hint && !auto_run; }
     bool timed() const { return micros >= SolveEntry::kTimedMicros; }
+    // Counts in its category's bests and averages: a board the game dealt
+    // itself, solved unhelped and timed.
+    bool counts() const { return clean() && timed() && (dealt == DealKind::Uniform || dealt == DealKind::Walked); }
     double seconds() const { return micros / 1e6; }
 };
 

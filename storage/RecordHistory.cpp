@@ -6,7 +6,7 @@
 #include "core/GoalResult.h"
 
 RecordHistory::RecordHistory(SessionRecord& session, RecordStore* store, int size)
-    : session_(session), store_(store), size_(size)
+    : session_(session), store_(store), category_(category_of(size, session.deal_kind(), session.deal_walk()))
 {
     reload();
 }
@@ -100,7 +100,15 @@ void RecordHistory::measure_next()
 
 void RecordHistory::reload()
 {
-    solves_ = store_ ? store_->summaries(size_) : std::vector<SolveSummary>{};
+    // The size's solves, those of the category shown kept as the rows.
+    found_.clear();
+    newest_.reset();
+    solves_.clear();
+    if (store_)
+        for (SolveSummary& s : store_->summaries(category_.size)) {
+            found(s);
+            if (shown(s)) solves_.push_back(std::move(s));
+        }
     rows_.clear();
     for (size_t i = 0; i < solves_.size(); ++i) rows_[solves_[i].id] = i;
     ++changes_;
@@ -108,10 +116,54 @@ void RecordHistory::reload()
     sync();
 }
 
+void RecordHistory::found(const SolveSummary& s)
+{
+    const SolveCategory c = category_of(s);
+    if (std::find(found_.begin(), found_.end(), c) == found_.end()) found_.push_back(c);
+    if (!newest_ || s.finished_ms >= newest_ms_) {
+        newest_ = c;
+        newest_ms_ = s.finished_ms;
+    }
+}
+
 void RecordHistory::set_size(int size)
 {
-    size_ = size;
+    category_.size = size;
     reload();
+}
+
+void RecordHistory::set_category(const SolveCategory& c)
+{
+    category_ = c;
+    reload();
+}
+
+std::vector<SolveCategory> RecordHistory::categories() const
+{
+    std::vector<SolveCategory> out = found_;
+    if (std::find(out.begin(), out.end(), category_) == out.end()) out.push_back(category_);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+SolveCategory RecordHistory::category_in_force() const
+{
+    return category_of(session_.deal_size(), session_.deal_kind(), session_.deal_walk());
+}
+
+void RecordHistory::open_at(const SolveCategory& c)
+{
+    set_category(c);
+    if (solves_.empty() && newest_ && *newest_ != c) set_category(*newest_);
+}
+
+size_t RecordHistory::ranked_in(const SolveCategory& c) const
+{
+    if (!c.ranked()) return 0;
+    std::vector<SolveSummary> all = store_ ? store_->summaries(c.size) : std::vector<SolveSummary>{};
+    for (const SolveEntry& e : session_.entries())
+        if (e.stored_id == 0 && !removed_.count(e.number)) all.push_back(summary_of(e));
+    return ranked_count(all, c);
 }
 
 std::vector<int> RecordHistory::sizes() const
@@ -126,7 +178,7 @@ std::vector<int> RecordHistory::sizes() const
 
 std::vector<std::string> RecordHistory::bests_beaten(const SolveEntry& e)
 {
-    if (e.size != size_) set_size(e.size);
+    if (category_of(e) != category_) set_category(category_of(e));
     const int64_t id = summary_of(e).id;
     std::optional<size_t> row = row_of(id);
     RecordStats then;
@@ -145,11 +197,23 @@ std::vector<std::string> RecordHistory::bests_beaten(const SolveEntry& e)
     return row ? new_bests(then, all_time(), *row) : std::vector<std::string>{};
 }
 
+GoalFigures RecordHistory::goal_figures(const SolveEntry& e)
+{
+    GoalFigures f;
+    f.bests = bests_beaten(e);
+    if (category_.ranked()) {
+        const RecordStats now = all_time();
+        f.ao5 = now.ao5;
+        f.ao12 = now.ao12;
+    }
+    return f;
+}
+
 size_t RecordHistory::sync()
 {
     size_t appended = 0;
     for (const SolveEntry& e : session_.entries()) {
-        if (e.size != size_ || removed_.count(e.number)) continue;
+        if (e.size != category_.size || removed_.count(e.number)) continue;
         const int64_t id = summary_of(e).id;
         auto row = rows_.find(id);
         if (row == rows_.end() && e.stored_id != 0 && (row = rows_.find(-int64_t{e.number})) != rows_.end()) {
@@ -165,6 +229,9 @@ size_t RecordHistory::sync()
             continue;
         }
         if (e.number <= synced_) continue;  // deleted, or gone from the store meanwhile
+        const SolveSummary s = summary_of(e);
+        found(s);
+        if (!shown(s)) continue;
         rows_[id] = solves_.size();
         solves_.push_back(summary_of(e));
         ++appended;
@@ -227,7 +294,7 @@ RecordStats RecordHistory::this_run() const
 {
     std::vector<SolveSummary> run;
     for (const SolveEntry& e : session_.entries())
-        if (e.size == size_ && !removed_.count(e.number)) run.push_back(summary_of(e));
+        if (!removed_.count(e.number) && shown(summary_of(e))) run.push_back(summary_of(e));
     return record_stats(run);
 }
 

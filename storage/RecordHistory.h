@@ -1,8 +1,10 @@
 #pragma once
 // The whole record the record window shows: every stored solve of one
-// board size (the other game's too, as of the last reload) and this run's
-// solves of that size that could not be stored, oldest first. Speedsolvers
-// keep each size's times and bests apart: so does the history. A row's id is the
+// category (core/SolveCategory.h: a board size and how its boards were
+// dealt; the other game's too, as of the last reload) and this run's
+// solves of it that could not be stored, oldest first. Speedsolvers keep
+// each size's and each kind of deal's times and bests apart: so does the
+// history. A row's id is the
 // store's key, or minus the session's number for a solve kept in memory. The session's own
 // solves are read from the session record, whose charts fill in while the
 // game runs; older ones from the store when chosen. UI thread only.
@@ -16,13 +18,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/GoalResult.h"
 #include "core/RecordStats.h"
 #include "core/SessionRecord.h"
+#include "core/SolveCategory.h"
 #include "storage/RecordStore.h"
 
 class RecordHistory {
 public:
-    // store: none when nothing is kept (korvane --no-save).
+    // store: none when nothing is kept (korvane --no-save). The rows are
+    // of the size given, of the kind of deal of the board on the game.
     RecordHistory(SessionRecord& session, RecordStore* store, int size = 4);
 
     // Keeps the session's solves in store from now on, each as it is
@@ -52,15 +57,31 @@ public:
     // Reads the stored solves anew.
     void reload();
     // The board size whose solves the rows are.
-    int size() const { return size_; }
-    // The rows of another size, read anew.
+    int size() const { return category_.size; }
+    // The rows of another size, of the same kind of deal, read anew.
     void set_size(int size);
     // The sizes that have solves, stored or of this run, smallest first.
     std::vector<int> sizes() const;
+    // The category whose solves the rows are.
+    const SolveCategory& category() const { return category_; }
+    // The rows of another category, read anew.
+    void set_category(const SolveCategory& c);
+    // The categories of the rows' size that have solves, stored or of this
+    // run, with the one shown; in their order.
+    std::vector<SolveCategory> categories() const;
+    // The category the next solve of the board on the game falls in.
+    SolveCategory category_in_force() const;
+    // Shows c, or where c has no solve, the category of the newest solve of
+    // c's size (else c all the same).
+    void open_at(const SolveCategory& c);
+    // The solves that count in c's figures, stored or of this run.
+    size_t ranked_in(const SolveCategory& c) const;
     // The bests ("単発", "5回平均", "12回平均") that a solve of this run,
     // just recorded, beat among the solves of its size; the rows are then
     // of its size, with it.
     std::vector<std::string> bests_beaten(const SolveEntry& e);
+    // The same with the category's current averages, the solve among them.
+    GoalFigures goal_figures(const SolveEntry& e);
     // Brings the rows up to the session after it changed: its new solves
     // appended, the shortest lengths found since written in. Returns the
     // number of rows appended.
@@ -91,8 +112,12 @@ public:
 private:
     SessionRecord& session_;
     RecordStore* store_;
-    int size_;
+    SolveCategory category_;
     std::vector<SolveSummary> solves_;
+    // The categories with solves of the size, and the newest solve's.
+    std::vector<SolveCategory> found_;
+    std::optional<SolveCategory> newest_;
+    int64_t newest_ms_ = 0;
     std::unordered_map<int64_t, size_t> rows_;  // the row of each id
     std::unordered_set<int> removed_;           // this run's solves deleted
     int synced_ = 0;  // the newest session number in the rows
@@ -109,4 +134,7 @@ private:
     // A write succeeded or failed: says so when keeping stops or resumes.
     void wrote(bool ok, size_t written = 0);
     void measure_next();
+    // Whether a solve belongs in the rows: of their category.
+    bool shown(const SolveSummary& s) const { return category_of(s) == category_; }
+    void found(const SolveSummary& s);
 };

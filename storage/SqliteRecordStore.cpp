@@ -11,6 +11,10 @@
 // checkpoint, never the database.
 //
 // One table, solves, holds each solve but its session number and deal.
+// dealt says how its board came ("uniform", "walked", "pasted", "retried",
+// "replayed", "taken_over"); walk the length of a walk, NULL where not
+// known (every walk kept before the fourth layout: "shuffled" then, which
+// did not tell a uniform deal from a walk of any length).
 // finished is UTC milliseconds since 1970 (an integer, sorts as it should).
 // Blobs: start the size*size cells, one byte each; path one byte per cell;
 // slide_ms 4 bytes little-endian per slide; distances 2 bytes signed
@@ -258,19 +262,34 @@ const uint8_t* blob_of(sqlite3_stmt* st, int i, size_t& n)
 const char* dealt_text(DealKind k)
 {
     switch (k) {
+    case DealKind::Uniform: return "uniform";
     case DealKind::Pasted: return "pasted";
+    case DealKind::Retried: return "retried";
+    case DealKind::Replayed: return "replayed";
     case DealKind::TakenOver: return "taken_over";
-    case DealKind::Shuffled: break;
+    case DealKind::Walked: break;
     }
-    return "shuffled";
+    return "walked";
 }
 
+// "shuffled", all that the third layout knew of a new arrangement, and a
+// missing column are a walk of a length not known. A word of a newer game
+// counts in no best, as a pasted board.
 DealKind dealt_kind(const unsigned char* text)
 {
-    const std::string t = text ? reinterpret_cast<const char*>(text) : "";
-    if (t == "pasted") return DealKind::Pasted;
-    if (t == "taken_over") return DealKind::TakenOver;
-    return DealKind::Shuffled;
+    if (!text) return DealKind::Walked;
+    const std::string t = reinterpret_cast<const char*>(text);
+    for (DealKind k : {DealKind::Uniform, DealKind::Walked, DealKind::Pasted, DealKind::Retried, DealKind::Replayed,
+                       DealKind::TakenOver})
+        if (t == dealt_text(k)) return k;
+    return t == "shuffled" ? DealKind::Walked : DealKind::Pasted;
+}
+
+// A walk's length as kept: NULL where not known or not a walk.
+int walk_of(sqlite3_stmt* st, int i, DealKind dealt)
+{
+    const int walk = sqlite3_column_type(st, i) == SQLITE_NULL ? 0 : sqlite3_column_int(st, i);
+    return dealt == DealKind::Walked && walk > 0 ? walk : 0;
 }
 
 int int_or(sqlite3_stmt* st, int i, int fallback)
@@ -550,6 +569,17 @@ bool SqliteRecordStore::migrate()
         "DROP INDEX solves_by_size;"
         "CREATE INDEX solves_by_size ON solves (size, finished, id, micros, moves, shortest, undo, hint, auto_run,"
         " inputs);",
+        // 3 -> 4: the length of a walk, and the deal's kind in the words
+        // that tell a uniform deal from a walk. An older new arrangement
+        // ("shuffled") may have been either, of any length: it becomes a
+        // walk of a length not known (NULL), a category of its own that
+        // neither mixes with the uniform deals nor with any length. The
+        // summaries' index made anew with both.
+        "ALTER TABLE solves ADD COLUMN walk INTEGER;"
+        "UPDATE solves SET dealt = 'walked' WHERE dealt = 'shuffled';"
+        "DROP INDEX solves_by_size;"
+        "CREATE INDEX solves_by_size ON solves (size, finished, id, micros, moves, shortest, undo, hint, auto_run,"
+        " inputs, dealt, walk);",
     };
     for (int v = version; v < kVersion; ++v)
         if (!exec(kSteps[v])) return false;
@@ -611,8 +641,8 @@ bool SqliteRecordStore::add(SolveEntry& e)
     if (!insert_) {
         rc = sqlite3_prepare_v3(db_,
                                 "INSERT INTO solves (size, finished, micros, moves, shortest, undo, hint, auto_run,"
-                                " dealt, charted, no_memory, start, path, slide_ms, distances, inputs)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                " dealt, charted, no_memory, start, path, slide_ms, distances, inputs, walk)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
         if (rc != SQLITE_OK) {
             write_failed(rc);
@@ -636,6 +666,10 @@ bool SqliteRecordStore::add(SolveEntry& e)
     put_blob(st, 14, slide_ms_bytes(e.slide_ms));
     put_blob(st, 15, distance_bytes(e.distances));
     sqlite3_bind_int(st, 16, e.inputs);
+    if (e.dealt == DealKind::Walked && e.walk > 0)
+        sqlite3_bind_int(st, 17, e.walk);
+    else
+        sqlite3_bind_null(st, 17);
     rc = sqlite3_step(st);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -703,7 +737,7 @@ std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
                             column("finished", "0") + ", " + column("micros", "0") + ", " + column("moves", "0") +
                             ", " + column("shortest", "-1") + ", " + column("undo", "0") + ", " +
                             column("hint", "0") + ", " + column("auto_run", "0") + ", " + column("inputs", "0") +
-                            " FROM solves WHERE " +
+                            ", " + column("dealt", "NULL") + ", " + column("walk", "NULL") + " FROM solves WHERE " +
                             column("size", "4") + " = ? ORDER BY " + column("finished", "0") + ", " +
                             column("id", "rowid");
     int rc = SQLITE_OK;
@@ -723,6 +757,8 @@ std::vector<SolveSummary> SqliteRecordStore::summaries(int size)
         r.hint = sqlite3_column_int(s, 7) != 0;
         r.auto_run = sqlite3_column_int(s, 8) != 0;
         r.inputs = sqlite3_column_int(s, 9);  // 0 where not counted
+        r.dealt = dealt_kind(sqlite3_column_text(s, 10));
+        r.walk = walk_of(s, 11, r.dealt);
         out.push_back(r);
     }
     st.reset();
@@ -775,7 +811,7 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
         column("hint", "0") + ", " + column("auto_run", "0") + ", " + column("dealt", "NULL") + ", " +
         column("charted", "1") + ", " + column("no_memory", "0") + ", " + column("start", "NULL") + ", " +
         column("path", "NULL") + ", " + column("slide_ms", "NULL") + ", " + column("distances", "NULL") + ", " +
-        column("inputs", "0") + " FROM solves WHERE " + column("id", "rowid") + " = ?";
+        column("inputs", "0") + ", " + column("walk", "NULL") + " FROM solves WHERE " + column("id", "rowid") + " = ?";
     int rc = SQLITE_OK;
     Statement st = prepare(db_, sql, rc);
     if (rc == SQLITE_OK) {
@@ -818,6 +854,7 @@ std::optional<SolveEntry> SqliteRecordStore::load(int64_t id)
     for (size_t i = 0; i + 2 <= n; i += 2)
         e.distances.push_back(static_cast<int16_t>(static_cast<uint16_t>(p[i] | p[i + 1] << 8)));
     e.inputs = sqlite3_column_int(s, 15);
+    e.walk = walk_of(s, 16, e.dealt);
     return e;
 }
 

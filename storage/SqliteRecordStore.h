@@ -15,8 +15,9 @@ struct sqlite3_stmt;
 class SqliteRecordStore : public RecordStore {
 public:
     // The layout this store reads and writes (PRAGMA user_version):
-    // 1 the first one, 2 with the slide times and the distances.
-    static constexpr int kVersion = 3;
+    // 1 the first one, 2 with the slide times and the distances, 3 with the
+    // inputs, 4 with the deal's kind told apart and the walk's length.
+    static constexpr int kVersion = 4;
 
     explicit SqliteRecordStore(const std::string& path);
     ~SqliteRecordStore() override;

@@ -644,6 +644,66 @@ Your choices of options are kept in ~/.config/korvane/korvane.conf and are still
         <source>書き込みが失敗しました（%1）。</source>
         <translation>Writing failed (%1).</translation>
     </message>
+    <message>
+        <source>記録外：最速にも平均にも数えません。</source>
+        <translation>Unranked: counted in no best or average.</translation>
+    </message>
+    <message>
+        <source>現在&#x3000;5回平均 %1&#x3000;12回平均 %2</source>
+        <translation>Now: Average of 5 %1   Average of 12 %2</translation>
+    </message>
+    <message>
+        <source>5回平均 %1&#x3000;12回平均 %2</source>
+        <translation>Ao5 %1  Ao12 %2</translation>
+    </message>
+    <message>
+        <source>記録外（%1）</source>
+        <translation>Unranked (%1)</translation>
+    </message>
+    <message>
+        <source>%1×%1 一様ランダム</source>
+        <translation>%1×%1 uniform</translation>
+    </message>
+    <message>
+        <source>%1×%1 シャッフル（手数不明）</source>
+        <translation>%1×%1 shuffle (length unknown)</translation>
+    </message>
+    <message>
+        <source>%1×%1 %2手シャッフル</source>
+        <translation>%1×%1 %2-move shuffle</translation>
+    </message>
+    <message>
+        <source>%1×%1 記録外（貼り付けなど）</source>
+        <translation>%1×%1 unranked (pasted and others)</translation>
+    </message>
+    <message>
+        <source>貼り付けた盤</source>
+        <translation>pasted board</translation>
+    </message>
+    <message>
+        <source>もう一度の盤</source>
+        <translation>board played again</translation>
+    </message>
+    <message>
+        <source>再生で見た盤</source>
+        <translation>board seen in a replay</translation>
+    </message>
+    <message>
+        <source>自動から続けた盤</source>
+        <translation>board left by AUTO</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Pasted</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>再生後</source>
+        <translation>Replayed</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>
@@ -831,6 +891,8 @@ Replace it with the board of this solve?</translation>
     <message>
         <source>この記録の配置では遊べません。記録が壊れているか、このゲームにない盤です（大きさ %1、数 %2 個）。</source>
         <translation>This solve&apos;s board cannot be played: the record is damaged or holds a board this game does not have (size %1, %2 numbers).</translation>
+        <source>種類</source>
+        <translation>Kind</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,7 @@ const char* const kRecordAgainUnplayable =
 const char* const kRecordExport = QT_TRANSLATE_NOOP("RecordWindow", "書き出し…");
 const char* const kRecordAgainQuestion = QT_TRANSLATE_NOOP("RecordWindow", "遊んでいる途中の配置があります。\nこの記録の配置に替えますか？");
 const char* const kRecordSize = QT_TRANSLATE_NOOP("RecordWindow", "大きさ");
+const char* const kRecordKind = QT_TRANSLATE_NOOP("RecordWindow", "種類");
 
 namespace {
 
@@ -138,6 +139,8 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
 
     summary_ = new QLabel(this);
     summary_->setObjectName("RecordSummary");
+    current_ = new QLabel(this);
+    current_->setObjectName("RecordCurrent");
     progress_ = new QProgressBar(this);
     progress_->setObjectName("RecordProgress");
     progress_->hide();
@@ -185,6 +188,12 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     size_layout->setContentsMargins(0, 0, 0, 0);
     size_layout->addWidget(size_label_);
     size_layout->addWidget(sizes_);
+    kinds_ = new QComboBox(size_row_);
+    kinds_->setObjectName("RecordKind");
+    kind_label_ = new QLabel(size_row_);
+    kind_label_->setBuddy(kinds_);
+    size_layout->addWidget(kind_label_);
+    size_layout->addWidget(kinds_);
     size_layout->addStretch();
 
     auto* buttons = new QHBoxLayout;
@@ -196,7 +205,14 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     table_->setMinimumSize(120, 60);
     auto* figures = new QScrollArea(this);
     figures->setObjectName("RecordFigures");
-    figures->setWidget(summary_);
+    // The category's current averages over its bests.
+    auto* figure_lines = new QWidget(this);
+    auto* figure_layout = new QVBoxLayout(figure_lines);
+    figure_layout->setContentsMargins(0, 0, 0, 0);
+    figure_layout->setSpacing(0);
+    figure_layout->addWidget(current_);
+    figure_layout->addWidget(summary_, 1);
+    figures->setWidget(figure_lines);
     figures->setWidgetResizable(true);
     figures->setFrameShape(QFrame::NoFrame);
     figures->setMinimumHeight(30);
@@ -214,7 +230,7 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     split->setStretchFactor(2, 3);
     // The figures' lines in full where there is room; the table and the
     // charts share the rest one to two.
-    split->setSizes({200, summary_->fontMetrics().lineSpacing() * 6 + 4, 400});
+    split->setSizes({200, summary_->fontMetrics().lineSpacing() * 7 + 4, 400});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(size_row_);
     layout->addWidget(split, 1);
@@ -240,7 +256,17 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
         const int size = sizes_->itemData(index).toInt();
         if (index < 0 || size == history_.size()) return;
         replay_->stop();
-        history_.set_size(size);
+        // The same kind of deal at that size where it has solves.
+        SolveCategory c = history_.category();
+        c.size = size;
+        history_.open_at(c);
+        show_size();
+    });
+    connect(kinds_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index < 0 || static_cast<size_t>(index) >= offered_.size() || offered_[index] == history_.category())
+            return;
+        replay_->stop();
+        history_.set_category(offered_[index]);
         show_size();
     });
     // A replay needs the board at the solve's size, which the game may change.
@@ -251,7 +277,7 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
         if (before) before();
         if (w) w->refresh();
     };
-    shown_size_ = history_.size();
+    shown_category_ = history_.category();
     fill_sizes();
     show_texts();
     chosen_changed();
@@ -260,7 +286,9 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
 void RecordWindow::show_texts()
 {
     setWindowTitle(shown(kRecordTitle));
+    fill_sizes();  // the categories' names
     size_label_->setText(shown(kRecordSize));
+    kind_label_->setText(shown(kRecordKind));
     progress_->setFormat(shown(kChartProgress));
     tabs_->setTabText(0, shown(kTabPath));
     tabs_->setTabText(1, shown(kTabTimes));
@@ -321,12 +349,13 @@ void RecordWindow::show_now()
     const bool opening = !isVisible();
     const std::optional<size_t> row = chosen_row();
     const int64_t id = row && !opening ? history_.solves()[*row].id : 0;
-    // Opened, it shows the game's size; raised, the size chosen.
+    // Opened, it shows the category of the board on the game (else the
+    // newest solve's of its size); raised, the category chosen.
     if (opening)
-        history_.set_size(game_.size);
+        history_.open_at(history_.category_in_force());
     else
         history_.reload();
-    shown_size_ = history_.size();
+    shown_category_ = history_.category();
     fill_sizes();
     model_->reset();
     loaded_.reset();
@@ -351,7 +380,7 @@ void RecordWindow::show_now()
 
 void RecordWindow::show_size()
 {
-    shown_size_ = history_.size();
+    shown_category_ = history_.category();
     fill_sizes();
     model_->reset();
     loaded_.reset();
@@ -375,7 +404,15 @@ void RecordWindow::fill_sizes()
     sizes_->clear();
     for (int n : sizes) sizes_->addItem(QString("%1×%1").arg(n), n);
     sizes_->setCurrentIndex(sizes_->findData(history_.size()));
-    size_row_->setVisible(sizes.size() > 1);
+    sizes_->setVisible(sizes.size() > 1);
+    size_label_->setVisible(sizes.size() > 1);
+    // The categories of the size, named in the language in force.
+    const QSignalBlocker quiet_kinds(kinds_);
+    offered_ = history_.categories();
+    kinds_->clear();
+    for (const SolveCategory& c : offered_) kinds_->addItem(q(category_text(c)));
+    const auto at = std::find(offered_.begin(), offered_.end(), history_.category());
+    kinds_->setCurrentIndex(at == offered_.end() ? -1 : static_cast<int>(at - offered_.begin()));
 }
 
 void RecordWindow::place()
@@ -438,7 +475,7 @@ void RecordWindow::BtnAgainClick()
     const bool in_play = game_.mode == MODE_HAND && game_.move_count > 0 && !game_.is_solved();
     if (in_play && QMessageBox::question(this, shown(kRecordTitle), shown(kRecordAgainQuestion)) != QMessageBox::Yes)
         return;
-    paste_board(game_, start);
+    paste_board(game_, start, DealKind::Retried);
 }
 
 void RecordWindow::BtnReplayClick()
@@ -512,8 +549,8 @@ void RecordWindow::refresh()
         progress_->setValue(record.chart_done());
     }
 
-    // The goal's result reads the rows of the size solved.
-    if (history_.size() != shown_size_) {
+    // The goal's result reads the rows of the category solved.
+    if (history_.category() != shown_category_) {
         show_size();
         return;
     }
@@ -539,6 +576,7 @@ void RecordWindow::refresh()
 void RecordWindow::show_figures()
 {
     summary_->setText(q(history_summary_text(history_.all_time(), history_.this_run())));
+    current_->setText(q(current_averages_text(history_.category(), history_.all_time())));
     const std::string problem = history_.problem();
     note_->setText(problem.empty() ? shown(kRecordNote) : store_problem_text(problem));
     note_->setVisible(!problem.empty() || !history_.stored());
@@ -653,8 +691,8 @@ void RecordWindow::draw_times()
     std::vector<double> seconds;
     std::vector<qreal> numbers;
     for (size_t i = 0; i < solves.size(); ++i)
-        if (solves[i].clean() && solves[i].timed()) {
-            seconds.push_back(solves[i].seconds());
+        if (solves[i].counts()) {
+            seconds.push_back(static_cast<double>(std::min(solves[i].micros, kLongestMicros)) / 1e6);
             numbers.push_back(static_cast<qreal>(i + 1));
         }
     const std::vector<std::optional<double>> ao12 = rolling_average(seconds, 12);

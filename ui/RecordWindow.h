@@ -72,6 +72,9 @@ public:
     ReplayDriver* replay() const { return replay_; }
     // The board sizes offered, in their order, and the one shown.
     QComboBox* size_chooser() const { return sizes_; }
+    // The categories of the size shown (how the boards were dealt), in
+    // their order, and the one shown.
+    QComboBox* category_chooser() const { return kinds_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -88,7 +91,8 @@ private:
     void show_texts();
     void fill_sizes();
     void update_replay_button();
-    int shown_size_ = 0;  // the size whose rows the table holds
+    SolveCategory shown_category_;  // the category whose rows the table holds
+    std::vector<SolveCategory> offered_;  // the categories in kinds_, in its order
     // Sized to fit the screen and moved beside the game, the first time.
     void place();
     bool placed_ = false;
@@ -119,6 +123,9 @@ private:
     QWidget* size_row_;
     QLabel* size_label_;
     QComboBox* sizes_;
+    QLabel* kind_label_;
+    QComboBox* kinds_;
+    QLabel* current_;  // the category's current averages, or why it has none
     ReplayDriver* replay_;
     std::optional<SolveEntry> loaded_;  // the stored solve chosen, as read
     uint64_t stored_found_seen_ = 0;  // history_.stored_found() when loaded_ was last read

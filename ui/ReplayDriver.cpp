@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/SessionRecord.h"
+
 ReplayDriver::ReplayDriver(Game& game, QObject* parent) : QObject(parent), game_(game), timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);
@@ -29,6 +31,8 @@ bool ReplayDriver::start(const SolveEntry& e)
     std::vector<ReplayStep> plan = replay_plan(e);
     if (plan.empty()) return false;
     game_.finish_slide();  // a key's slide still drawn ends on its cell first
+    // The board on the game, seen solved now, is filed as such.
+    if (game_.session_record) game_.session_record->note_replayed(e.start);
     saved_.assign(game_.board.begin(), game_.board.begin() + game_.cell_count());
     plan_ = std::move(plan);
     next_ = 0;

@@ -69,6 +69,9 @@ std::string StateDump::line(TKorvane& w)
             if (auto* open = qobject_cast<QMessageBox*>(top); open && open->isVisible()) box = open;
     s += " box=" + (box ? box->text().replace('\n', "\\n").replace(' ', '_').toStdString() : std::string("-"));
     s += " records=" + std::to_string(w.record.entries().size());
+    // The solves that count in the category the next solve of the board on
+    // the game falls in, stored or of this run.
+    s += " ranked=" + std::to_string(w.history.ranked_in(w.history.category_in_force()));
     const auto stored = w.history.stored();
     s += " stored=" + (stored ? std::to_string(*stored) : std::string("-"));
     const auto& solves = w.record.entries();

@@ -579,16 +579,17 @@ void TKorvane::show_goal_result()
     const SolveEntry& newest = record.entries().back();
     const QString memo = ui->Memo->toPlainText();
     if (newest.number != goal_number_) {
-        // A new solve: the bests it beat, over the whole history of its size.
+        // A new solve: the bests it beat, over the whole history of its
+        // category, and the category's averages now.
         goal_number_ = newest.number;
-        goal_bests_ = history.bests_beaten(newest);
+        goal_figures_ = history.goal_figures(newest);
         if (memo != goal_text_) before_goal_text_ = memo;
     } else if (memo != goal_text_) {
         return;  // the memo has moved on: a later finding is not told
     }
     const SolveEntry* e = record.find(goal_number_);
     if (!e) return;
-    goal_text_ = q(goal_result_text(summary_of(*e), SessionRecord::finding_shortest(*e), goal_bests_));
+    goal_text_ = q(goal_memo_text(summary_of(*e), SessionRecord::finding_shortest(*e), goal_figures_));
     if (goal_text_ != memo) ui->Memo->setPlainText(goal_text_);
 }
 

@@ -224,7 +224,7 @@ private:
     // length is found while the memo still shows it.
     void show_goal_result();
     int goal_number_ = 0;                 // the newest solve told of
-    std::vector<std::string> goal_bests_;  // the bests it beat
+    GoalFigures goal_figures_;  // the bests it beat, its category's averages
     QString goal_text_, before_goal_text_;
     std::unique_ptr<SavedOptions> saved_options_;  // none: options not kept
     // The logic's memo text as it came, and as shown: a new language

@@ -194,6 +194,30 @@ TEST(RecordStats, AveragesOfFiftyAndAHundredOverTheWholeHistory)
     expect_best(r.best_single, 10, 0);
 }
 
+TEST(RecordStats, ATimeNoClockCouldReachCountsAsTheLongestAndOverflowsNoSum)
+{
+    // A damaged row's time, twice, among ordinary ones: 10 20 30 40 50 M M
+    // 60 70 80 90 100. Summed as they are, the windows holding one M in
+    // their kept middle overflow 64 bits.
+    std::vector<SolveSummary> solves;
+    for (double s : {10, 20, 30, 40, 50}) solves.push_back(solve(s));
+    for (int i = 0; i < 2; ++i) {
+        solves.push_back(solve(1));
+        solves.back().micros = INT64_MAX;
+    }
+    for (double s : {60, 70, 80, 90, 100}) solves.push_back(solve(s));
+    const RecordStats r = record_stats(dated(solves));
+    const double longest = static_cast<double>(kLongestMicros) / 1e6;
+    EXPECT_EQ(r.counted, 12u);
+    expect_best(r.best_single, 10, 0);
+    expect_best(r.best_ao5, 30, 4);  // 10 and 50 dropped; every later window holds an M or is slower
+    expect_figure(r.ao5, 80);
+    // All twelve: 10 and one M dropped, the other M counted as the longest.
+    ASSERT_TRUE(r.ao12);
+    EXPECT_NEAR(*r.ao12, (540 + longest) / 10, 1e-6);
+    expect_best(r.best_mean3, 20, 2);
+}
+
 // A language other than the one written: every text it translates reads
 // otherwise.
 std::string english_words(const char*, const char* text) { return std::string("[en] ") + text; }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/BoardClipboard.h"
+#include "core/GoalResult.h"
 #include "core/HandPlay.h"
 #include "core/HandUndo.h"
 #include "core/HistoryText.h"
@@ -156,7 +157,7 @@ TEST_F(Record, EachSolveIsHandedToItsKeeperWithSlideTimesAndDateAndAgainWhenItsD
     EXPECT_EQ(kept[0].slide_ms, (std::vector<uint32_t>{0, 250, 1999}));
     EXPECT_EQ(kept[0].path.size(), kept[0].slide_ms.size());
     EXPECT_EQ(kept[0].finished_ms, 1781610400000);
-    EXPECT_EQ(kept[0].dealt, DealKind::Shuffled);
+    EXPECT_EQ(kept[0].dealt, DealKind::Walked) << "put on by the test: a deal not known";
     EXPECT_EQ(kept[0].size, 4);
     EXPECT_EQ(record.entries().back().stored_id, 41) << "the record keeps the key its keeper gave";
     EXPECT_TRUE(found.empty());
@@ -215,6 +216,118 @@ TEST_F(Record, UndoHintAndATakenOverBoardMarkTheSolveAndANewDealStartsAfresh)
     EXPECT_EQ(rows[1][6], "自動");
     EXPECT_EQ(rows[2][6], "ヒント");
     EXPECT_EQ(rows[3][6], "戻す");
+}
+
+TEST_F(Record, EachSolveIsFiledUnderHowItsBoardCame)
+{
+    // kOne: a board one slide from the goal, however it came.
+    const std::string one = format_arrangement(kOne);
+    const struct {
+        const char* how;
+        std::function<void()> deal;
+        DealKind dealt;
+        int walk;
+        bool counts;
+    } cases[] = {
+        // The game's walk of one slide from the goal leaves kOne whatever
+        // the random numbers: the first step is never up, and down and
+        // right lead off the board.
+        {"a 1-slide walk", [&] { game.uniform_shuffle = false; game.shuffle_count = 1; game.new_arrangement(); },
+         DealKind::Walked, 1, true},
+        // A uniform deal that happened to be kOne.
+        {"a uniform deal",
+         [&] {
+             game.uniform_shuffle = true;
+             game.new_arrangement();
+             std::copy(kOne.begin(), kOne.end(), game.board.begin());
+             game.mu = 14;
+             game.place_tiles();
+         },
+         DealKind::Uniform, 0, true},
+        {"pasted", [&] { paste_board(game, one); }, DealKind::Pasted, 0, false},
+        {"played again from the record", [&] { paste_board(game, one, DealKind::Retried); }, DealKind::Retried, 0, false},
+        {"its solve replayed before the first slide",
+         [&] { game.shuffle_count = 1; game.uniform_shuffle = false; game.new_arrangement(); record.note_replayed(kOne); },
+         DealKind::Replayed, 0, false},
+        {"another board's solve replayed",
+         [&] { game.shuffle_count = 1; game.uniform_shuffle = false; game.new_arrangement(); record.note_replayed(kThree); },
+         DealKind::Walked, 1, true},
+        {"left by a stopped AUTO run",
+         [&] { game.shuffle_count = 1; game.uniform_shuffle = false; game.new_arrangement(); record.note_dealt(DealKind::TakenOver); },
+         DealKind::TakenOver, 0, false},
+    };
+    uint64_t at = 1000000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.deal();
+        ASSERT_EQ(game.board16(), kOne);
+        EXPECT_EQ(record.deal_kind(), c.dealt) << "the category in force before the first slide";
+        EXPECT_EQ(record.deal_walk(), c.walk);
+        // One slide away and back, then the goal: 0.8 s.
+        slide_at(13, at);
+        slide_at(14, at + 500000);
+        slide_at(15, at + 800000);
+        at += 2000000;
+        ASSERT_TRUE(game.is_solved());
+        const SolveEntry& e = record.entries().back();
+        EXPECT_EQ(e.dealt, c.dealt);
+        EXPECT_EQ(e.walk, c.walk);
+        EXPECT_EQ(summary_of(e).counts(), c.counts);
+    }
+    EXPECT_EQ(record.entries().size(), std::size(cases));
+}
+
+TEST(GoalMemo, TheFirstTwoLinesHoldTheTimeMovesShortestAndThenTheBestOrTheEfficiency)
+{
+    const struct {
+        DealKind dealt;
+        int shortest;
+        bool pending;
+        GoalFigures figures;
+        const char* memo;
+    } cases[] = {
+        {DealKind::Uniform, 40, false, {{"単発", "5回平均"}, 12.3456, std::nullopt},
+         "12.34 秒　48 手　最短 40\n自己ベスト（単発・5回平均）\n効率 83.3％\n5回平均 12.35　12回平均 —"},
+        {DealKind::Walked, 40, false, {{}, 13.0, 14.5}, "12.34 秒　48 手　最短 40\n効率 83.3％\n5回平均 13.00　12回平均 14.50"},
+        {DealKind::Walked, -1, true, {}, "12.34 秒　48 手　最短 …"},
+        {DealKind::Pasted, 40, false, {}, "12.34 秒　48 手　最短 40\n効率 83.3％\n記録外（貼り付けた盤）"},
+        {DealKind::Retried, -1, true, {}, "12.34 秒　48 手　最短 …\n記録外（もう一度の盤）"},
+        {DealKind::Replayed, -1, false, {}, "12.34 秒　48 手　最短 —\n記録外（再生で見た盤）"},
+        {DealKind::TakenOver, 48, false, {}, "12.34 秒　48 手　最短 48\n効率 100.0％\n記録外（自動から続けた盤）"},
+    };
+    for (const auto& c : cases) {
+        SolveSummary s;
+        s.micros = 12340000;
+        s.moves = 48;
+        s.shortest = c.shortest;
+        s.dealt = c.dealt;
+        EXPECT_EQ(goal_memo_text(s, c.pending, c.figures), c.memo);
+    }
+}
+
+TEST(HistoryCells, TheHelpColumnMarksEverySolveThatCountsInNoBest)
+{
+    const struct {
+        DealKind dealt;
+        bool undo, auto_run;
+        const char* marks;
+    } cases[] = {
+        {DealKind::Uniform, false, false, ""},
+        {DealKind::Walked, true, false, "戻す"},
+        {DealKind::Pasted, false, false, "貼り付け"},
+        {DealKind::Retried, true, false, "戻す・もう一度"},
+        {DealKind::Replayed, false, false, "再生後"},
+        {DealKind::TakenOver, false, true, "自動"},
+    };
+    for (const auto& c : cases) {
+        SolveSummary s;
+        s.micros = 2000000;
+        s.moves = 10;
+        s.dealt = c.dealt;
+        s.undo = c.undo;
+        s.auto_run = c.auto_run;
+        EXPECT_EQ(history_cells(s, 1, false).at(7), c.marks);
+    }
 }
 
 TEST_F(Record, PastedBoardAsksForItsShortestAtOnceAndTheAnswerFillsTheRow)

@@ -16,6 +16,7 @@
 #include "storage/RecordHistory.h"
 #include "storage/RecordStore.h"
 #include "support/GameFixture.h"
+#include "support/MemoryRecordStore.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,26 @@ struct History : GameFixture {
     void solve(const Board& b, double s)
     {
         game.set_arrangement(b);
+        sys.micros = 1000000;
+        hand_click(game, 14);
+        sys.micros = 1000000 + static_cast<uint64_t>(s * 1e6);
+        sys.utc = sys.utc + 60000;
+        hand_click(game, 15);
+        ASSERT_TRUE(game.is_solved());
+    }
+    // The same, its board come as how says: a deal of the game's own
+    // (Uniform, Walked with its length) or put on by the player.
+    void solve_dealt(const Board& b, double s, DealKind how, int walk = 0)
+    {
+        game.set_arrangement(b);
+        if (how == DealKind::Uniform || how == DealKind::Walked) {
+            game.dealt_kind = how;
+            game.dealt_walk = walk;
+        } else if (how == DealKind::Replayed) {
+            record.note_replayed(b);
+        } else {
+            record.note_dealt(how);
+        }
         sys.micros = 1000000;
         hand_click(game, 14);
         sys.micros = 1000000 + static_cast<uint64_t>(s * 1e6);
@@ -372,6 +393,138 @@ TEST_F(History, WithoutAStoreTheHistoryIsThisRun)
     EXPECT_EQ(history.problem(), "");
     EXPECT_EQ(history.all_time().counted, 1u);
     EXPECT_TRUE(fs::is_empty(dir)) << "nothing written";
+}
+
+// A stored solve of a category, s seconds, finished at minute t.
+SolveEntry kept(int size, DealKind dealt, int walk, double s, int t, bool undo = false)
+{
+    SolveEntry e;
+    e.size = size;
+    e.dealt = dealt;
+    e.walk = walk;
+    e.micros = static_cast<int64_t>(s * 1e6);
+    e.moves = 10;
+    e.undo = undo;
+    e.finished_ms = int64_t{t} * 60000;
+    return e;
+}
+
+void put(MemoryRecordStore& store, SolveEntry e) { ASSERT_TRUE(store.add(e)); }
+
+TEST_F(History, APastedARetriedAReplayedOrAWalkedBoardsSolveChangesNoUniformBest)
+{
+    MemoryRecordStore store;
+    // Five uniform deals: best 6 s, average of 5 8 s.
+    for (int i = 0; i < 5; ++i) put(store, kept(4, DealKind::Uniform, 0, 6.0 + i, i));
+    sys.utc = 10 * 60000;
+    RecordHistory history(record, nullptr);
+    history.set_store(&store);
+    const SolveCategory uniform{4, SolveCategory::Kind::Uniform, 0};
+
+    const struct {
+        DealKind how;
+        int walk;
+        double seconds;
+        SolveCategory filed;
+        std::vector<std::string> bests;
+    } plays[] = {
+        {DealKind::Pasted, 0, 0.5, {4, SolveCategory::Kind::Unranked, 0}, {}},
+        {DealKind::Retried, 0, 0.6, {4, SolveCategory::Kind::Unranked, 0}, {}},
+        {DealKind::Replayed, 0, 0.7, {4, SolveCategory::Kind::Unranked, 0}, {}},
+        // A walk's first solve: the first of its own category.
+        {DealKind::Walked, 100, 0.8, {4, SolveCategory::Kind::Walk, 100}, {}},
+        {DealKind::Walked, 25, 0.9, {4, SolveCategory::Kind::Walk, 25}, {}},
+        {DealKind::Walked, 100, 0.4, {4, SolveCategory::Kind::Walk, 100}, {"単発"}},
+    };
+    for (const auto& p : plays) {
+        SCOPED_TRACE(p.seconds);
+        solve_dealt(kTwo, p.seconds, p.how, p.walk);
+        EXPECT_EQ(record.entries().back().dealt, p.how);
+        EXPECT_EQ(history.bests_beaten(record.entries().back()), p.bests);
+        EXPECT_TRUE(history.category() == p.filed) << "the memo speaks of the solve's category";
+        EXPECT_EQ(history.ranked_in(uniform), 5u);
+    }
+    history.set_category(uniform);
+    EXPECT_EQ(history.solves().size(), 5u);
+    const RecordStats st = history.all_time();
+    EXPECT_EQ(st.counted, 5u);
+    ASSERT_TRUE(st.best_single && st.ao5);
+    EXPECT_DOUBLE_EQ(st.best_single->seconds, 6.0);
+    EXPECT_DOUBLE_EQ(*st.ao5, 8.0);
+    EXPECT_EQ(history.this_run().solves, 0u);
+
+    // A uniform deal of the game's own is ranked: a new best there.
+    solve_dealt(kTwo, 5.0, DealKind::Uniform);
+    EXPECT_EQ(history.bests_beaten(record.entries().back()), (std::vector<std::string>{"単発"}));
+    EXPECT_EQ(history.ranked_in(uniform), 6u);
+    const GoalFigures f = history.goal_figures(record.entries().back());
+    ASSERT_TRUE(f.ao5);
+    EXPECT_DOUBLE_EQ(*f.ao5, 8.0);  // 7 8 9 10 5: 5 and 10 dropped
+    EXPECT_FALSE(f.ao12);
+}
+
+TEST_F(History, EachCategoryHasItsOwnRowsBestsAndCurrentAverages)
+{
+    using Kind = SolveCategory::Kind;
+    MemoryRecordStore store;
+    int t = 0;
+    // Interleaved in time, so that a category's rows are picked from among the others'.
+    const std::vector<double> uniform = {10, 12, 11, 13, 9, 14};
+    for (size_t i = 0; i < 12; ++i) {
+        if (i < uniform.size()) put(store, kept(4, DealKind::Uniform, 0, uniform[i], ++t));
+        put(store, kept(4, DealKind::Walked, 100, 20.0 + static_cast<double>(i), ++t));
+        if (i < 3) put(store, kept(4, DealKind::Walked, 25, 5.0 + static_cast<double>(i), ++t));
+    }
+    put(store, kept(4, DealKind::Uniform, 0, 5.0, ++t, true));  // helped: listed, not counted
+    for (double s : {8.0, 9.0}) put(store, kept(4, DealKind::Walked, 0, s, ++t));
+    put(store, kept(4, DealKind::Pasted, 0, 1.0, ++t));
+    put(store, kept(4, DealKind::Retried, 0, 2.0, ++t));
+    put(store, kept(4, DealKind::TakenOver, 0, 3.0, ++t));
+    put(store, kept(3, DealKind::Uniform, 0, 4.0, ++t));
+
+    RecordHistory history(record, nullptr);
+    history.set_store(&store);
+    const std::vector<SolveCategory> fours = {
+        {4, Kind::Uniform, 0}, {4, Kind::Walk, 25}, {4, Kind::Walk, 100}, {4, Kind::Walk, 0}, {4, Kind::Unranked, 0}};
+    history.set_category(fours[0]);
+    EXPECT_TRUE(history.categories() == fours);
+
+    const double none = -1;
+    const struct {
+        SolveCategory c;
+        size_t rows, counted;
+        double best, best_ao5, ao5, ao12, mean3;
+    } table[] = {
+        // 10 12 11 13 9 14: best Ao5 of 10 12 11 13 9 (9 and 13 dropped), now 12 11 13 9 14.
+        {fours[0], 7, 6, 9, 11, 12, none, 12},
+        // 20 .. 31: now 27 .. 31 (27 and 31 dropped), Ao12 21 .. 30.
+        {fours[2], 12, 12, 20, 22, 29, 25.5, 30},
+        {fours[1], 3, 3, 5, none, none, none, 6},
+        {fours[3], 2, 2, 8, none, none, none, none},
+        {fours[4], 3, 0, none, none, none, none, none},
+        {{3, Kind::Uniform, 0}, 1, 1, 4, none, none, none, none},
+    };
+    auto expect = [](const std::optional<double>& got, double want) {
+        if (want < 0) {
+            EXPECT_FALSE(got.has_value());
+        } else {
+            ASSERT_TRUE(got.has_value());
+            EXPECT_NEAR(*got, want, 1e-9);
+        }
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(category_text(row.c));
+        history.set_category(row.c);
+        EXPECT_EQ(history.solves().size(), row.rows);
+        const RecordStats st = history.all_time();
+        EXPECT_EQ(st.counted, row.counted);
+        EXPECT_EQ(history.ranked_in(row.c), row.counted);
+        expect(st.best_single ? std::optional<double>(st.best_single->seconds) : std::nullopt, row.best);
+        expect(st.best_ao5 ? std::optional<double>(st.best_ao5->seconds) : std::nullopt, row.best_ao5);
+        expect(st.ao5, row.ao5);
+        expect(st.ao12, row.ao12);
+        expect(st.mean3, row.mean3);
+    }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void expect_same(const SolveEntry& got, const SolveEntry& want)
     EXPECT_EQ(got.no_memory, want.no_memory);
     EXPECT_EQ(got.slide_ms, want.slide_ms);
     EXPECT_EQ(got.dealt, want.dealt);
+    EXPECT_EQ(got.walk, want.walk);
     EXPECT_EQ(got.finished_ms, want.finished_ms);
 }
 
@@ -167,12 +168,13 @@ protected:
         std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/korvane-store-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             const char* v = std::getenv(name);
             saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
         }
         setenv("XDG_DATA_HOME", (dir_ + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
         path_ = dir_ + "/records.sqlite";
     }
     void TearDown() override
@@ -483,7 +485,7 @@ TEST_F(RecordStoreTest, AFirstLayoutFileIsMigratedAndKeepsItsSolves)
     auto store = open_record_store(path_);
     ASSERT_EQ(store->problem(), "");
     EXPECT_TRUE(store->writable());
-    EXPECT_EQ(user_version(path_), 3);
+    EXPECT_EQ(user_version(path_), 4);
 
     const std::optional<SolveEntry> old = store->load(1);
     ASSERT_TRUE(old);
@@ -505,6 +507,111 @@ TEST_F(RecordStoreTest, AFirstLayoutFileIsMigratedAndKeepsItsSolves)
     EXPECT_EQ(ids_of(store->summaries(4)), (std::vector<int64_t>{1, e.stored_id}));
     store.reset();
     const std::optional<SolveEntry> got = open_record_store(path_)->load(e.stored_id);
+    ASSERT_TRUE(got);
+    expect_same(*got, e);
+}
+
+TEST_F(RecordStoreTest, EachKindOfDealAndAWalksLengthAreKept)
+{
+    const struct {
+        DealKind dealt;
+        int walk;           // as the game gives it
+        int kept_walk;      // as read back: a length only for a walk
+    } cases[] = {
+        {DealKind::Uniform, 0, 0},   {DealKind::Walked, 25, 25},  {DealKind::Walked, 100, 100},
+        {DealKind::Walked, 0, 0},    {DealKind::Pasted, 0, 0},    {DealKind::Retried, 0, 0},
+        {DealKind::Replayed, 0, 0},  {DealKind::TakenOver, 7, 0},
+    };
+    auto store = open_record_store(path_);
+    std::vector<SolveEntry> added;
+    for (const auto& c : cases) {
+        SolveEntry e = sample(2, 4, 1765893909123 + static_cast<int64_t>(added.size()));
+        e.dealt = c.dealt;
+        e.walk = c.walk;
+        ASSERT_TRUE(store->add(e));
+        added.push_back(e);
+    }
+    store.reset();
+    store = open_record_store(path_);
+    const std::vector<SolveSummary> rows = store->summaries(4);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].dealt, cases[i].dealt);
+        EXPECT_EQ(rows[i].walk, cases[i].kept_walk);
+        const std::optional<SolveEntry> got = store->load(added[i].stored_id);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->dealt, cases[i].dealt);
+        EXPECT_EQ(got->walk, cases[i].kept_walk);
+    }
+}
+
+// The fixture of the third layout (records-v3.sql): five 4×4 solves, three
+// of them "shuffled", and a 3×3 one.
+TEST_F(RecordStoreTest, AThirdLayoutFileIsMigratedInPlaceWithNothingLostAndItsShuffledSolvesAWalkOfUnknownLength)
+{
+    fs::copy_file(std::string(KORVANE_STORAGE_FIXTURES) + "/records-v3.sqlite", path_);
+    ASSERT_EQ(user_version(path_), 3);
+    auto store = open_record_store(path_);
+    ASSERT_EQ(store->problem(), "");
+    ASSERT_TRUE(store->writable());
+    EXPECT_EQ(user_version(path_), 4);
+    EXPECT_EQ(store->count(), 6);
+    EXPECT_EQ(store->sizes(), (std::vector<int>{3, 4}));
+
+    const struct {
+        int64_t id;
+        int size;
+        int64_t micros;
+        int moves, shortest, inputs;
+        bool undo, auto_run;
+        DealKind dealt;
+        size_t slides;
+    } rows[] = {
+        {1, 4, 10000000, 4, 4, 4, false, false, DealKind::Walked, 4},
+        {2, 4, 12000000, 5, 3, 5, true, false, DealKind::Walked, 5},
+        {3, 4, 510000, 2, 2, 0, false, false, DealKind::Pasted, 2},
+        {4, 4, 20000000, 40, -1, 40, false, true, DealKind::TakenOver, 0},
+        {5, 3, 5000000, 2, 2, 2, false, false, DealKind::Walked, 2},
+        {6, 4, 11000000, 7, -1, 0, false, false, DealKind::Walked, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        const std::optional<SolveEntry> e = store->load(r.id);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->size, r.size);
+        EXPECT_EQ(e->micros, r.micros);
+        EXPECT_EQ(e->moves, r.moves);
+        EXPECT_EQ(e->shortest, r.shortest);
+        EXPECT_EQ(e->inputs, r.inputs);
+        EXPECT_EQ(e->undo, r.undo);
+        EXPECT_EQ(e->auto_run, r.auto_run);
+        EXPECT_EQ(e->dealt, r.dealt);
+        EXPECT_EQ(e->walk, 0) << "no length was kept";
+        EXPECT_EQ(e->path.size(), r.slides);
+        EXPECT_EQ(e->start.size(), static_cast<size_t>(r.size * r.size));
+    }
+    // The first solve's blobs whole.
+    const std::optional<SolveEntry> first = store->load(1);
+    EXPECT_EQ(first->start, (Board{1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 11, 12, 9, 13, 14, 15}));
+    EXPECT_EQ(first->slide_ms, (std::vector<uint32_t>{0, 1000, 2000, 3000}));
+    EXPECT_EQ(first->distances, (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_TRUE(store->load(6)->no_memory);
+    std::vector<DealKind> dealt;
+    for (const SolveSummary& s : store->summaries(4)) dealt.push_back(s.dealt);
+    EXPECT_EQ(dealt, (std::vector<DealKind>{DealKind::Walked, DealKind::Walked, DealKind::Pasted, DealKind::TakenOver,
+                                            DealKind::Walked}));
+
+    // A new solve is kept beside them, with its kind, and all of it
+    // survives the next start.
+    SolveEntry e = sample(3, 4, 1765900000000);
+    e.dealt = DealKind::Uniform;
+    ASSERT_TRUE(store->add(e));
+    store.reset();
+    store = open_record_store(path_);
+    EXPECT_EQ(store->problem(), "");
+    EXPECT_EQ(ids_of(store->summaries(4)), (std::vector<int64_t>{1, 2, 3, 4, 6, e.stored_id}));
+    const std::optional<SolveEntry> got = store->load(e.stored_id);
     ASSERT_TRUE(got);
     expect_same(*got, e);
 }

@@ -17,6 +17,9 @@
 #include "support/FakePlatform.h"
 #include "support/FormFixture.h"
 #include "support/Patience.h"
+#include "support/TestHome.h"
+#include "storage/RecordStore.h"
+#include "ui/StateDump.h"
 
 Q_DECLARE_METATYPE(Board)
 
@@ -419,6 +422,61 @@ private slots:
         }
         w->game.set_mode(MODE_HAND);
         QVERIFY(act("Mpaste")->isEnabled());
+    }
+
+    void aPastedBoardsSolveIsKeptAndCountsInNoBest()
+    {
+        // The game's files in a folder of this case's own, with five
+        // uniform deals kept before: the best 10.00 s.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME"),
+                         cache = qgetenv("XDG_CACHE_HOME");
+        point_home_at(home.path());
+        qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
+        const std::shared_ptr<void> restore(nullptr, [&](void*) {
+            qputenv("XDG_CONFIG_HOME", config);
+            qputenv("XDG_DATA_HOME", data);
+            qputenv("XDG_CACHE_HOME", cache);
+        });
+        {
+            auto store = open_record_store(default_record_path());
+            for (int i = 0; i < 5; ++i) {
+                SolveEntry e;
+                e.dealt = DealKind::Uniform;
+                e.start = Board{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+                e.micros = 10000000 + i * 1000000;
+                e.moves = 40;
+                e.finished_ms = 1765800000000 + i;
+                QVERIFY(store->add(e));
+            }
+        }
+        w->keep_record(open_record_store(default_record_path()));
+        auto state = [&] { return QString::fromStdString(StateDump::line(*w)); };
+
+        BoxAnswerer no(QMessageBox::No);
+        QApplication::clipboard()->setText("1 2 3 4 5 6 7 8 9 10 11 12 13 0 14 15");
+        memo_edit()->setFocus();
+        type(Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(state().contains(" ranked=0 "), qPrintable(state()));
+        sys->micros += 2000000;
+        type(Qt::Key_Left);
+        sys->micros += 510000;
+        type(Qt::Key_Left);  // 0.51 s, two moves: the goal
+        QTRY_COMPARE_WITH_TIMEOUT(no.texts.size(), 1, kPatienceMs);
+        QCOMPARE(w->game.board16(), kSolved);
+        const QString line = state();
+        QVERIFY2(line.contains(" records=1 ") && line.contains(" ranked=0 ") && line.contains(" stored=6 "),
+                 qPrintable(line));
+        QVERIFY2(memo().startsWith("0.51 秒　2 手　最短 "), qPrintable(memo()));
+        QVERIFY2(!memo().contains("自己ベスト"), qPrintable(memo()));
+        QVERIFY2(memo().contains("記録外（貼り付けた盤）"), qPrintable(memo()));
+
+        // A uniform deal on the game has the kept five in force.
+        w->game.uniform_shuffle = true;
+        act("Mnew")->trigger();
+        QVERIFY2(state().contains(" ranked=5 "), qPrintable(state()));
+        w->keep_record(nullptr);
     }
 };
 

@@ -307,9 +307,10 @@ private slots:
                 {250000, false, "0.50 秒　3 手　最短 3\n自己ベスト（単発）\n効率 100.0％"},
                 {500000, true, "2.00 秒　5 手　最短 3\n効率 60.0％"},
                 {1000000, false, "2.00 秒　3 手　最短 3\n効率 100.0％"},
-                {1000000, false, "2.00 秒　3 手　最短 3\n効率 100.0％"},
                 // Five solves: 1, 0.5, 2, 2, 2 s, their average of 5 1.67 s.
-                {200000, false, "0.40 秒　3 手　最短 3\n自己ベスト（単発・5回平均）\n効率 100.0％"},
+                {1000000, false, "2.00 秒　3 手　最短 3\n効率 100.0％\n5回平均 1.67　12回平均 —"},
+                // The newest five 0.5, 2, 2, 2, 0.4 s: 1.50 s.
+                {200000, false, "0.40 秒　3 手　最短 3\n自己ベスト（単発・5回平均）\n効率 100.0％\n5回平均 1.50　12回平均 —"},
             };
             for (const auto& s : solves) {
                 solve_in(s.step, s.detour);
@@ -618,6 +619,66 @@ private slots:
         QCOMPARE(row_of(t, 1).mid(0, 2), (QStringList{"15", "2026-12-16 09:30"}));
         QCOMPARE(rw.chosen(), 15);  // the choice kept, one row lower
         QCOMPARE(t->selectionModel()->selectedRows().first().row(), 1);
+        rw.close();
+    }
+
+    void theCategoryChooserShowsEachKindOfDealApartAndAPlayedAgainSolveIsUnranked()
+    {
+        StoredGame g;
+        auto dealt = [](SolveEntry e, DealKind how, int walk = 0) {
+            e.dealt = how;
+            e.walk = walk;
+            return e;
+        };
+        for (int day = 0; day < 5; ++day) g.keep(dealt(stored_three(10.0 + day, day), DealKind::Uniform));
+        g.keep(dealt(stored_three(5.0, 5), DealKind::Walked, 100));
+        g.keep(dealt(stored_three(6.0, 6), DealKind::Walked, 100));
+        g.keep(dealt(stored_three(1.0, 7), DealKind::Pasted));
+        g.game.dealt_kind = DealKind::Uniform;  // a uniform deal on the game
+        g.open();
+        RecordWindow rw(g.history, g.game, nullptr);
+        rw.show_now();
+        QComboBox* kinds = rw.category_chooser();
+        QStringList offered;
+        for (int i = 0; i < kinds->count(); ++i) offered << kinds->itemText(i);
+        QCOMPARE(offered, (QStringList{"4×4 一様ランダム", "4×4 100手シャッフル", "4×4 記録外（貼り付けなど）"}));
+        auto* summary = rw.findChild<QLabel*>("RecordSummary");
+        auto* current = rw.findChild<QLabel*>("RecordCurrent");
+        const struct {
+            int index;
+            int rows;
+            const char* figures;
+            const char* current;
+        } shown[] = {
+            // The board on the game's category first: 10 11 12 13 14 s, now 11 12 13.
+            {0, 5, "通算 5 回　最速 10.00 秒（2026-12-01）", "現在　5回平均 12.00 秒　12回平均 —"},
+            {1, 2, "通算 2 回　最速 5.00 秒（2026-12-06）", "現在　5回平均 —　12回平均 —"},
+            {2, 1, "通算 1 回　最速 —　", "記録外：最速にも平均にも数えません。"},
+        };
+        for (const auto& c : shown) {
+            kinds->setCurrentIndex(c.index);
+            QCOMPARE(rw.table()->model()->rowCount(), c.rows);
+            QVERIFY2(summary->text().startsWith(c.figures), qPrintable(summary->text()));
+            QCOMPARE(current->text(), QString(c.current));
+        }
+
+        // The pasted solve played again and solved in 1.5 s: kept among the
+        // unranked, no best of any kind.
+        rw.table()->selectRow(0);
+        rw.BtnAgainClick();
+        QCOMPARE(g.game.board16(), kThree);
+        for (int cell : {13, 14, 15}) {
+            g.clock.micros += 500000;
+            hand_click(g.game, g.game.board[cell]);
+        }
+        QVERIFY(g.game.is_solved());
+        const SolveEntry& again = g.record.entries().back();
+        QCOMPARE(again.dealt, DealKind::Retried);
+        QVERIFY(g.history.bests_beaten(again).empty());
+        QCOMPARE(g.history.category().kind, SolveCategory::Kind::Unranked);
+        QCOMPARE(g.history.solves().size(), size_t(2));
+        kinds->setCurrentIndex(0);
+        QVERIFY(summary->text().startsWith("通算 5 回　最速 10.00 秒（2026-12-01）"));
         rw.close();
     }
 
