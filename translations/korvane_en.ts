@@ -891,6 +891,8 @@ Replace it with the board of this solve?</translation>
     <message>
         <source>この記録の配置では遊べません。記録が壊れているか、このゲームにない盤です（大きさ %1、数 %2 個）。</source>
         <translation>This solve&apos;s board cannot be played: the record is damaged or holds a board this game does not have (size %1, %2 numbers).</translation>
+    </message>
+    <message>
         <source>種類</source>
         <translation>Kind</translation>
     </message>
