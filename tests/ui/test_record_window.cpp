@@ -754,6 +754,36 @@ private slots:
         rw.close();
     }
 
+    // A write refused (a lock held by another program): the box beside the
+    // game says what is kept and what may be lost, and says again when the
+    // solves kept in memory meanwhile are written.
+    void theRecordTroubleBoxSaysWhenKeepingStopsAndWhenItResumes()
+    {
+        auto owned = std::make_unique<MemoryRecordStore>();
+        MemoryRecordStore* store = owned.get();
+        w->keep_record(std::move(owned));
+        const auto box_text = [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) return b->text();
+            return QString();
+        };
+        BoxAnswerer no(QMessageBox::No);  // the goal's box
+        store->failing = "記録のファイルを別のゲームかプログラムが使っています。";
+        solve_in(500000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box_text().isEmpty(), kPatienceMs);
+        QCOMPARE(box_text(), QString("記録を保存できません。\n記録のファイルを別のゲームかプログラムが使っています。\n"
+                                     "保存できない間の記録は、次に解いたときとゲームを終えるときに保存し直します。"
+                                     "それでも保存できなかった記録は消えます。"));
+        QVERIFY(store->solves.empty());
+
+        store->failing.clear();
+        solve_in(500000);
+        QTRY_COMPARE_WITH_TIMEOUT(box_text(), QString("記録を再び保存できるようになりました。\n"
+                                                      "保存できずにいた 1 回の記録も保存しました。"),
+                                  kPatienceMs);
+        QCOMPARE(store->solves.size(), size_t(2));
+    }
+
     void deleteAsksFirstAndTakesTheSolveFromTheTableTheStoreAndTheFigures()
     {
         StoredGame g;
