@@ -288,6 +288,13 @@ void Game::set_size(int n)
     place_tiles();
 }
 
+void Game::show_size_for_look(int n)
+{
+    finish_slide();
+    size = n;
+    win.show_size(n);
+}
+
 void Game::set_arrangement(const std::array<int, 16>& cells)
 {
     set_arrangement(std::vector<int>(cells.begin(), cells.end()));

@@ -350,6 +350,14 @@ mu(%d) %d の位置に移動失敗!</source>
         <translation>Error in mu_move().
 mu(%d) failed to move to %d!</translation>
     </message>
+    <message>
+        <source>タイム %1 秒</source>
+        <translation>Time %1 s</translation>
+    </message>
+    <message>
+        <source>タイム %1</source>
+        <translation>Time %1</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
@@ -1081,6 +1089,12 @@ http://www.example.org/korvane/</translation>
         <translation>The record cannot be saved.
 %1
 This session&apos;s record will be lost when the game ends.</translation>
+    </message>
+    <message>
+        <source>記録 %1 を再生しています。
+盤をクリックすると止まります。</source>
+        <translation>Replaying solve %1.
+Click the board to stop.</translation>
     </message>
 </context>
 <context>

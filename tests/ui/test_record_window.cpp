@@ -668,12 +668,11 @@ private slots:
             QCOMPARE((QStringList{cells[0], cells[2], cells[3], cells[4], cells[5]}), c.newest);
             QVERIFY2(summary->text().startsWith(c.figures), qPrintable(summary->text()));
             QCOMPARE(rw.chart()->title(), QString(c.chart));
-            QCOMPARE(replay->isEnabled(), c.index == 1);  // only at the game's size
+            QVERIFY(replay->isEnabled());  // at every size: the game takes the solve's for the replay
         }
 
-        // "もう一度" puts a 3×3 start back at its size; there its solves replay.
         sizes->setCurrentIndex(0);
-        QVERIFY(!replay->isEnabled());
+        // "もう一度" puts a 3×3 start back at its size; there its solves replay.
         rw.findChild<QPushButton*>("BtnAgain")->click();
         QCOMPARE(g.game.size, 3);
         const std::vector<int> start = {1, 2, 3, 4, 5, 6, 7, 0, 8};
