@@ -19,7 +19,7 @@ std::string elapsed_text(int32_t e)
     return text;
 }
 
-std::string solve_clock_text(int64_t micros, int decimals)
+std::string solve_clock_text(int64_t micros, int decimals, bool hours)
 {
     decimals = std::clamp(decimals, 0, 2);
     // Rounded once, on the whole time, as the record's figures are: 59.996
@@ -30,7 +30,7 @@ std::string solve_clock_text(int64_t micros, int decimals)
     if (whole < 60) return filled(tr_text("Game", "タイム %1 秒"), {seconds});
     const std::string fraction = point == std::string::npos ? std::string() : seconds.substr(point);
     char text[64];
-    if (whole < 3600)
+    if (whole < 3600 || !hours)
         std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
     else
         std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);

@@ -14,8 +14,9 @@ std::string elapsed_text(int32_t seconds);
 // "タイム 1.36 秒" under a minute, "タイム 1:01.50" from a minute on and
 // "タイム 1:00:01.50" from an hour on ("Time 1.36 s", "Time 1:01.50"), with
 // decimals places after the seconds (0 to 2), rounded as the record rounds
-// its times. A negative time shows as zero.
-std::string solve_clock_text(int64_t micros, int decimals);
+// its times. A negative time shows as zero. Without hours, an hour and
+// more reads as minutes ("タイム 61:01.50"), for a narrow panel.
+std::string solve_clock_text(int64_t micros, int decimals, bool hours = true);
 
 // One tick: the time since the arrangement was made, computed afresh from the
 // clock so that late or lost ticks never make it drift.

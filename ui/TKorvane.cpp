@@ -733,14 +733,17 @@ void TKorvane::show_solve_time()
     QString text = elapsed_shown_;
     if (micros) {
         // The finest that fits the panel: hundredths once solved, tenths
-        // while it runs, else whole seconds.
+        // while it runs, else whole seconds; past an hour, the minutes
+        // counted on (61:01.50) before a place is given up.
         QLabel* panel = panels_[1];
         const QFontMetrics fm(panel->font());
         const int room = panel->contentsRect().width() - panel->indent() - 1;
-        for (int decimals = solved ? 2 : 1; decimals >= 0; --decimals) {
-            text = q(solve_clock_text(*micros, decimals));
-            if (fm.horizontalAdvance(text) <= room) break;
-        }
+        bool fits = false;
+        for (int decimals = solved ? 2 : 1; decimals >= 0 && !fits; --decimals)
+            for (bool hours : {true, false}) {
+                text = q(solve_clock_text(*micros, decimals, hours));
+                if ((fits = fm.horizontalAdvance(text) <= room)) break;
+            }
     }
     if (panels_[1]->text() != text) panels_[1]->setText(text);
 }

@@ -115,6 +115,10 @@ TEST(StatusClock, SolveTimesReadAsTimesRoundedAsTheRecordRoundsThem)
         {3661500000, 1, "タイム 1:01:01.5"}, {0, 2, "タイム 0.00 秒"},      {-5, 1, "タイム 0.0 秒"},
     };
     for (const auto& c : cases) EXPECT_EQ(solve_clock_text(c.micros, c.decimals), c.text) << c.micros;
+    // Without hours, for a narrow panel: the minutes count on past the hour.
+    EXPECT_EQ(solve_clock_text(3661500000, 2, false), "タイム 61:01.50");
+    EXPECT_EQ(solve_clock_text(3599994999, 2, false), "タイム 59:59.99");
+    EXPECT_EQ(solve_clock_text(1364999, 2, false), "タイム 1.36 秒");
 }
 
 }  // namespace
