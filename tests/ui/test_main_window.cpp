@@ -434,7 +434,7 @@ private slots:
     void ctrlNMakesANewArrangement()
     {
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
         QTest::mouseClick(button("SB12"), Qt::LeftButton);  // whatever it does, a count or not
         w->set_memo("");
         QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
@@ -507,7 +507,7 @@ private slots:
     {
         QFETCH(QString, box);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
         if (box == "message") {
             BoxAnswerer answer(QMessageBox::Ok);
             answer.answer_when = [](QMessageBox* b) { return b->isActiveWindow(); };
@@ -518,7 +518,7 @@ private slots:
             QWidget* other = box == "about" ? static_cast<QWidget*>(w->findChild<TSplash*>())
                                             : static_cast<QWidget*>(w->findChild<TForm2*>());
             other->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(other));
+            QVERIFY(QTest::qWaitForWindowActive(other, kPatienceMs));
             if (box == "about") QTest::mouseClick(w->findChild<TSplash*>()->BtnOk, Qt::LeftButton);
             if (box == "notes") QTest::mouseClick(other->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
             if (box == "notes closed") other->close();

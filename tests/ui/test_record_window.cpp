@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(w->record.entries().size(), size_t(2));
 
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : w.get(), Qt::Key_R, Qt::ControlModifier);
         RecordWindow* rw = record_window();
@@ -377,7 +377,7 @@ private slots:
         g.open();
         RecordWindow rw(g.history, g.game, nullptr);
         rw.show_now();
-        QVERIFY(QTest::qWaitForWindowExposed(&rw));
+        QVERIFY(QTest::qWaitForWindowExposed(&rw, kPatienceMs));
         QTableView* t = rw.table();
         QCOMPARE(rw.chosen(), 60);
         t->selectRow(59);
@@ -475,7 +475,7 @@ private slots:
 
         RecordWindow rw(history, game, nullptr);
         rw.show_now();
-        QVERIFY(QTest::qWaitForWindowExposed(&rw));
+        QVERIFY(QTest::qWaitForWindowExposed(&rw, kPatienceMs));
         QTableView* t = rw.table();
         const int columns = t->model()->columnCount();
         QCOMPARE(columns, 10);
@@ -801,7 +801,7 @@ private slots:
             QCOMPARE(shown, QList<Board>{kThree});
             if (QByteArray(way) == "escape") {
                 w->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(w.get()));
+                QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
                 QWidget* focus = QApplication::focusWidget();
                 QTest::keyClick(focus ? focus : w.get(), Qt::Key_Escape);
             } else {
