@@ -291,6 +291,16 @@ void Game::set_size(int n)
     place_tiles();
 }
 
+void Game::show_size_for_look(int n)
+{
+    finish_slide();
+    size = n;
+    win.show_size(n);
+    // The tiles of this size: a larger board's were never bound.
+    koma_btn.fill(nullptr);
+    for (int k = 1; k < cell_count(); ++k) koma_btn[k] = win.tile_button(k);
+}
+
 void Game::set_arrangement(const std::array<int, 16>& cells)
 {
     set_arrangement(std::vector<int>(cells.begin(), cells.end()));

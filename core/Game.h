@@ -102,6 +102,12 @@ public:
     // count, the hand history, the deal and the clock stay. UI thread.
     void show_board(const std::array<int, 16>& cells) { put_board({cells.begin(), cells.end()}); }
     void show_board(const std::vector<int>& cells) { put_board(cells); }
+    // Lays the window out for a board of width n for a look only (a replay
+    // of another size's solve): the size changes with the window's tiles,
+    // while the hand history, the count, the deal and the clock stay; the
+    // caller shows the boards, and puts the size and the board back. UI
+    // thread, HAND mode.
+    void show_size_for_look(int n);
 
     // Random arrangement.
     void shuffle();

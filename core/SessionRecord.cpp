@@ -182,11 +182,27 @@ void SessionRecord::note_slide(int empty_before, uint64_t at_us, bool same_input
 }
 void SessionRecord::note_undo(int empty_before, uint64_t at_us) { slid(empty_before, true, at_us, false); }
 
+void SessionRecord::pause(uint64_t at_us)
+{
+    if (!paused_at_) paused_at_ = at_us;
+}
+
+void SessionRecord::resume(uint64_t at_us)
+{
+    if (!paused_at_) return;
+    // The solve started before the pause starts that much later: its time
+    // and the times of its later slides leave the pause out.
+    Attempt& a = attempt_;
+    if (a.open && a.slides > 0 && !a.over && at_us > *paused_at_) a.first_us += at_us - *paused_at_;
+    paused_at_.reset();
+}
+
 std::optional<int64_t> SessionRecord::solve_micros(uint64_t now_us) const
 {
     const Attempt& a = attempt_;
     if (!current() || a.slides == 0) return std::nullopt;
     if (a.over) return a.micros;
+    if (paused_at_) now_us = std::min<uint64_t>(now_us, *paused_at_);
     return now_us > a.first_us ? static_cast<int64_t>(now_us - a.first_us) : 0;
 }
 

@@ -96,6 +96,12 @@ public:
     // The board is solved: the solve is recorded if the player moved.
     void note_goal(uint64_t at_us);
 
+    // A replay holds the game's board: the time of the solve under way
+    // stands still from pause to resume, its time and its slides' times
+    // without the pause. A second pause before a resume changes nothing.
+    void pause(uint64_t at_us);
+    void resume(uint64_t at_us);
+
     // The time of the solve under way: from its first slide to now_us, or
     // none when the board on the game has not been moved since it was dealt.
     // Once solved, the solve's own time.
@@ -194,4 +200,5 @@ private:
     std::deque<std::shared_ptr<StoredJob>> stored_jobs_;  // asked once jobs_ is empty
     bool asking_ = false;
     int charting_ = 0, chart_done_ = 0, chart_total_ = 0;
+    std::optional<uint64_t> paused_at_;  // a replay holds the board since
 };

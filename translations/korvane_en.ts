@@ -362,6 +362,14 @@ mu(%d) failed to move to %d!</translation>
         <source>最短まであと %d 手（ヒントで一手動かしました）</source>
         <translation>Shortest moves left: %d (the hint moved a tile)</translation>
     </message>
+    <message>
+        <source>タイム %1 秒</source>
+        <translation>Time %1 s</translation>
+    </message>
+    <message>
+        <source>タイム %1</source>
+        <translation>Time %1</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
@@ -1234,6 +1242,12 @@ Solves made meanwhile will be saved again at your next solve and when the game e
 保存できずにいた %1 回の記録も保存しました。</source>
         <translation>The record can be saved again.
 The %1 solves that could not be saved before have been saved too.</translation>
+    </message>
+    <message>
+        <source>記録 %1 を再生しています。
+盤をクリックすると止まります。</source>
+        <translation>Replaying solve %1.
+Click the board to stop.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,13 @@ void RecordWindow::place()
     move_onto_screen(this, wanted);
 }
 
+void RecordWindow::keep_clear_of(QWidget* game)
+{
+    if (!isVisible() || !frameGeometry().intersects(game->frameGeometry())) return;
+    QScreen* screen = game->screen() ? game->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(beside(game->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+}
+
 std::optional<size_t> RecordWindow::chosen_row() const
 {
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
@@ -480,7 +487,7 @@ void RecordWindow::BtnAgainClick()
 
 void RecordWindow::BtnReplayClick()
 {
-    if (const SolveEntry* e = chosen_entry()) replay_->start(*e);
+    if (const SolveEntry* e = chosen_entry()) replay_->start(*e, chosen());
 }
 
 void RecordWindow::BtnDeleteClick()

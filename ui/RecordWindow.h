@@ -69,6 +69,9 @@ public:
     QTableView* table() const { return table_; }
     QChart* chart() const { return chart_; }
     QChart* times_chart() const { return times_; }
+    // Moved beside the game (where the screen has room) when it covers
+    // some of the game's window.
+    void keep_clear_of(QWidget* game);
     ReplayDriver* replay() const { return replay_; }
     // The board sizes offered, in their order, and the one shown.
     QComboBox* size_chooser() const { return sizes_; }

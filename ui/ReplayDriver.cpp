@@ -18,12 +18,12 @@ ReplayDriver::~ReplayDriver()
     // The board never stays on a replayed one (the game, gone already
     // with its window, is then not touched).
     if (running()) {
-        game_.show_board(saved_);
+        put_back();
         game_.replaying = false;
     }
 }
 
-bool ReplayDriver::start(const SolveEntry& e)
+bool ReplayDriver::start(const SolveEntry& e, int number)
 {
     stop();
     if (game_.mode != MODE_HAND || game_.replaying || QApplication::activeModalWidget() || !can_replay(e))
@@ -34,24 +34,51 @@ bool ReplayDriver::start(const SolveEntry& e)
     // The board on the game, seen solved now, is filed as such.
     if (game_.session_record) game_.session_record->note_replayed(e.start);
     saved_.assign(game_.board.begin(), game_.board.begin() + game_.cell_count());
+    saved_size_ = game_.size;
     plan_ = std::move(plan);
     next_ = 0;
+    number_ = number;
+    micros_ = std::max<int64_t>(e.micros, 0);
     game_.replaying = true;
+    // The replay's time is none of the solve under way's.
+    if (game_.session_record) game_.session_record->pause(game_.sys.monotonic_us());
+    if (e.size != game_.size) game_.show_size_for_look(e.size);
     clock_.start();
+    emit started();
     next();
     return true;
 }
 
-bool ReplayDriver::can_replay(const SolveEntry& e) const { return replayable(e) && e.size == game_.size; }
+bool ReplayDriver::can_replay(const SolveEntry& e) const
+{
+    return replayable(e) && e.size >= kMinBoardSize && e.size <= kMaxBoardSize;
+}
+
+int64_t ReplayDriver::shown_micros() const
+{
+    if (!running() || next_ < 2) return 0;
+    if (at_goal()) return micros_;
+    // From the first slide, as the solve's time ran; never past the solve's.
+    const int64_t since_first = (clock_.elapsed() - qint64(plan_[1].at_ms)) * 1000;
+    return std::clamp<int64_t>(since_first, 0, micros_);
+}
 
 void ReplayDriver::stop()
 {
     if (!running()) return;
     timer_->stop();
     plan_.clear();
-    game_.show_board(saved_);
+    next_ = 0;
+    put_back();
     game_.replaying = false;
+    if (game_.session_record) game_.session_record->resume(game_.sys.monotonic_us());
     emit finished();
+}
+
+void ReplayDriver::put_back()
+{
+    if (game_.size != saved_size_) game_.show_size_for_look(saved_size_);
+    game_.show_board(saved_);
 }
 
 void ReplayDriver::next()

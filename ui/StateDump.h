@@ -5,7 +5,7 @@
 //
 //   state mode=2 runs=1 shown=SBauto,SBhand pressed=SBauto menu=Mauto
 //         options=anim2,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0
-//         size=4 board=1,2,...,0 moves=- sliding=0 tables=1 visible=1 window=2097158 modal=QMessageBox
+//         size=4 board=1,2,...,0 moves=- clock=Elaps=00:00:07 sliding=0 tables=1 visible=1 window=2097158 modal=QMessageBox
 //         box=配置を貼り付けられません。\nクリップボードが応答しません。 records=3 stored=41 last=1003,2
 //         memo=自動配置モードです。
 //
@@ -13,7 +13,9 @@
 // shown and pressed: the mode buttons visible and pressed; menu: the mode
 // menu items checked; options: the option values; size: the board's width;
 // board: its size² cells as last changed;
-// moves: the move count in HAND mode ("-" during a run); sliding: a slide
+// moves: the move count in HAND mode ("-" during a run); clock: the status
+// bar's clock as shown (the solve's time, e.g. タイム_1.36_秒, or the time
+// since the arrangement), each blank as _; sliding: a slide
 // is still being drawn; tables: the shortest solver's tables are built; window: the main
 // window's native id; modal: the class of the open modal window, "-" if
 // none; box: the text of an open message box, each line end written as \n

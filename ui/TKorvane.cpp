@@ -127,13 +127,6 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
         navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
         panels_[i]->setPalette(navy);
     }
-    // The solve's time shares the moves panel, right-aligned, once a solve
-    // is under way; it never covers the count (show_solve_time).
-    solve_clock_ = new QLabel(panels_[0]);
-    solve_clock_->setObjectName("SolveClock");
-    solve_clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    solve_clock_->setPalette(panels_[0]->palette());
-    solve_clock_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ui->Memo->setFont(fonts::font(fonts::kMincho, 12));
     ui->Memo->document()->setDocumentMargin(1);
@@ -272,7 +265,8 @@ TKorvane::TKorvane(Platform& sys, QWidget* parent)
     solve_clock_timer_->setInterval(50);
     connect(solve_clock_timer_, &QTimer::timeout, this, [this] {
         show_solve_time();
-        if (!record.timing()) solve_clock_timer_->stop();  // the time shown is the last
+        // The time shown is the last, once no solve runs and no replay plays.
+        if (!record.timing() && !replay_running()) solve_clock_timer_->stop();
     });
     game.add_listener([this](BoardChange change) {
         if (game.hover_play) pointer_at_change_ = QCursor::pos();
@@ -489,13 +483,15 @@ void TKorvane::changeEvent(QEvent* event)
         if (ui->Memo->toPlainText() == memo_shown_) show_memo(memo_source_);
         if (!label_shown_.isEmpty() && ui->LbMem->text() == label_shown_) set_label_text(label_source_);
         if (!goal_text_.isEmpty() && ui->Memo->toPlainText() == goal_text_) show_goal_result();
-        // The count of moves anew, and the solve's time beside it in the room
-        // the count leaves; during a run the worker owns the count, and its
-        // next move shows it in the new language.
-        if (!run.running() && !panels_[0]->text().isEmpty()) {
+        // The count of moves anew (a replay's its own); during a run the
+        // worker owns the count, and its next move shows it in the new
+        // language. The clock anew in the room its panel has.
+        if (replay_running())
+            panels_[0]->setText(q(moves_text(record_window_->replay()->shown_slides())));
+        else if (!run.running() && !panels_[0]->text().isEmpty())
             panels_[0]->setText(q(moves_text(game.move_count)));
-            show_solve_time();
-        }
+        show_solve_time();
+        if (!replay_memo_.isEmpty() && ui->Memo->toPlainText() == replay_memo_) show_replay_memo();
     }
     QMainWindow::changeEvent(event);
 }
@@ -561,7 +557,10 @@ void TKorvane::MpasteClick() { paste_board(game, clipboard_text_head(kArrangemen
 
 void TKorvane::MrecordClick()
 {
-    if (!record_window_) record_window_ = new RecordWindow(history, game, this);
+    if (!record_window_) {
+        record_window_ = new RecordWindow(history, game, this);
+        follow_replay();
+    }
     record_window_->show_now();
 }
 
@@ -781,20 +780,71 @@ void TKorvane::follow_solve_clock(BoardChange change)
 
 void TKorvane::show_solve_time()
 {
-    QString text;
-    if (const auto micros = record.solve_micros(game.sys.monotonic_us())) {
-        // The finest that fits beside the count: hundredths once solved,
-        // tenths while it runs, else whole seconds.
-        const QFontMetrics fm(solve_clock_->font());
-        const int room = solve_clock_->width() - fm.horizontalAdvance(panels_[0]->text()) - fm.horizontalAdvance(' ');
-        const bool solved = !record.timing();
-        for (int decimals = solved ? 2 : 1; decimals >= 0; --decimals) {
-            text = QString::number(*micros / 1e6, 'f', decimals);
-            if (fm.horizontalAdvance(text) <= room) break;
-        }
-        if (fm.horizontalAdvance(text) > room) text.clear();
+    // Panel 1 tells the solve's time while a hand solve is timed, and until
+    // the next arrangement (a replay's time while one plays); otherwise the
+    // time since the arrangement, as it always has.
+    std::optional<int64_t> micros;
+    bool solved = false;
+    if (replay_running()) {
+        micros = record_window_->replay()->shown_micros();
+        solved = record_window_->replay()->at_goal();
+    } else if ((micros = record.solve_micros(game.sys.monotonic_us()))) {
+        solved = !record.timing();
     }
-    if (solve_clock_->text() != text) solve_clock_->setText(text);
+    QString text = elapsed_shown_;
+    if (micros) {
+        // The finest that fits the panel: hundredths once solved, tenths
+        // while it runs, else whole seconds; past an hour, the minutes
+        // counted on (61:01.50) before a place is given up.
+        QLabel* panel = panels_[1];
+        const QFontMetrics fm(panel->font());
+        const int room = panel->contentsRect().width() - panel->indent() - 1;
+        bool fits = false;
+        for (int decimals = solved ? 2 : 1; decimals >= 0 && !fits; --decimals)
+            for (bool hours : {true, false}) {
+                text = q(solve_clock_text(*micros, decimals, hours));
+                if ((fits = fm.horizontalAdvance(text) <= room)) break;
+            }
+    }
+    if (panels_[1]->text() != text) panels_[1]->setText(text);
+}
+
+bool TKorvane::replay_running() const { return record_window_ && record_window_->replay()->running(); }
+
+void TKorvane::show_replay_memo()
+{
+    const ReplayDriver* replay = record_window_->replay();
+    replay_memo_ = QCoreApplication::translate("TKorvane", "記録 %1 を再生しています。\n盤をクリックすると止まります。")
+                       .arg(replay->number());
+    ui->Memo->setPlainText(replay_memo_);
+}
+
+void TKorvane::follow_replay()
+{
+    ReplayDriver* replay = record_window_->replay();
+    connect(replay, &ReplayDriver::started, this, [this] {
+        before_replay_memo_ = ui->Memo->toPlainText();
+        show_replay_memo();
+        // The game in front, where the record window does not hide it.
+        raise();
+        record_window_->keep_clear_of(this);
+        if (!solve_clock_timer_->isActive()) solve_clock_timer_->start();
+    });
+    connect(replay, &ReplayDriver::stepped, this, [this, replay] {
+        panels_[0]->setText(q(moves_text(replay->shown_slides())));
+        show_solve_time();
+    });
+    connect(replay, &ReplayDriver::finished, this, [this] {
+        panels_[0]->setText(q(moves_text(game.move_count)));
+        if (ui->Memo->toPlainText() == replay_memo_) ui->Memo->setPlainText(before_replay_memo_);
+        replay_memo_.clear();
+        show_solve_time();
+        if (record.timing()) {
+            if (!solve_clock_timer_->isActive()) solve_clock_timer_->start();
+        } else {
+            solve_clock_timer_->stop();
+        }
+    });
 }
 
 // ---- Window operations ---------------------------------------------------
@@ -857,7 +907,15 @@ QToolButton* TKorvane::tile_widget(int k)
 void TKorvane::set_status_text(int panel, const std::string& text)
 {
     if (panel != 0 && panel != 1) return;
-    run_on_ui([&] { panels_[panel]->setText(q(text)); });
+    run_on_ui([&] {
+        if (panel == 0) {
+            panels_[0]->setText(q(text));
+            return;
+        }
+        // The time since the arrangement: shown whenever no solve's time is.
+        elapsed_shown_ = q(text);
+        show_solve_time();
+    });
 }
 
 void TKorvane::set_memo(const std::string& text) { set_memo_text(MemoText(text)); }

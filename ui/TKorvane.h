@@ -191,13 +191,19 @@ private:
     std::unique_ptr<Ui::TKorvane> ui;
     QTimer* Timer1 = nullptr;
     QLabel* panels_[2] = {};
-    // The time of the solve under way, at the right end of the moves panel.
-    QLabel* solve_clock_ = nullptr;
+    // The time since the arrangement, as panel 1 shows it when no solve's is.
+    QString elapsed_shown_;
     // Runs only while a solve is timed: started by its first slide, it
     // stops at the goal, on a new board and outside a solve.
     QTimer* solve_clock_timer_ = nullptr;
     void follow_solve_clock(BoardChange change);
     void show_solve_time();
+    // A replay of the record on the board: the memo says so, the count and
+    // the clock follow it, and all are put back when it ends.
+    bool replay_running() const;
+    void follow_replay();
+    void show_replay_memo();
+    QString replay_memo_, before_replay_memo_;
     // Where the pointer stood when the board last changed: a tile that
     // slides under a pointer standing still there is not entered by it.
     QPoint pointer_at_change_{-1, -1};

@@ -20,7 +20,6 @@ void TKorvane::lay_out(int size)
     ui->Memo->setGeometry(f.memo);
     ui->LbMem->move(f.label);
     for (int i = 0; i < 2; ++i) panels_[i]->setGeometry(f.panels[i]);
-    solve_clock_->setGeometry(panels_[0]->contentsRect().adjusted(0, 0, -2, 0));
     game.org_x = f.origin.x();
     game.org_y = f.origin.y();
     setFixedSize(form_size(ui->MainMenu1, size));
@@ -45,8 +44,11 @@ void TKorvane::show_size(int size)
         lay_out(size);
         show_solve_time();
         // The menu's mark follows, whatever changed the size (the menu, a
-        // paste), and the size is kept.
-        options_changed();
+        // paste), and the size is kept; a replay's size is only shown.
+        if (game.replaying)
+            check_menu();
+        else
+            options_changed();
     });
 }
 

@@ -102,4 +102,23 @@ TEST(StatusClock, FormatsHoursWithoutBoundAndNeverNegative)
     for (const auto& [e, text] : cases) EXPECT_EQ(elapsed_text(e), text) << e;
 }
 
+TEST(StatusClock, SolveTimesReadAsTimesRoundedAsTheRecordRoundsThem)
+{
+    const struct {
+        int64_t micros;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {510000, 2, "タイム 0.51 秒"},      {1364999, 2, "タイム 1.36 秒"},   {1365000, 1, "タイム 1.4 秒"},
+        {59990000, 2, "タイム 59.99 秒"},   {59996000, 2, "タイム 1:00.00"},  {61500000, 2, "タイム 1:01.50"},
+        {61500000, 0, "タイム 1:02"},       {3599994999, 2, "タイム 59:59.99"}, {3661500000, 2, "タイム 1:01:01.50"},
+        {3661500000, 1, "タイム 1:01:01.5"}, {0, 2, "タイム 0.00 秒"},      {-5, 1, "タイム 0.0 秒"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(solve_clock_text(c.micros, c.decimals), c.text) << c.micros;
+    // Without hours, for a narrow panel: the minutes count on past the hour.
+    EXPECT_EQ(solve_clock_text(3661500000, 2, false), "タイム 61:01.50");
+    EXPECT_EQ(solve_clock_text(3599994999, 2, false), "タイム 59:59.99");
+    EXPECT_EQ(solve_clock_text(1364999, 2, false), "タイム 1.36 秒");
+}
+
 }  // namespace

@@ -568,4 +568,69 @@ TEST_F(Record, ASolveTooQuickToTimeHasNoRateAndIsLeftOutOfTheBestAndTheAverages)
     }
 }
 
+TEST_F(Record, AReplayPausesTheSolveUnderWayWhichKeepsItsOwnTimeAndSlideTimes)
+{
+    // kThree solved by slides at the given moments (seconds), with replays
+    // (pause, resume) at others; a pause where none runs, or a second one
+    // before the resume, changes nothing.
+    const struct {
+        const char* what;
+        std::vector<double> slides;                  // at 13, 14, 15 in turn
+        std::vector<std::pair<double, double>> pauses;  // pause, resume
+        double shown_at;                                // solve_micros asked then
+        double shown;                                   // and its answer
+        int64_t micros;
+        std::vector<uint32_t> slide_ms;
+    } cases[] = {
+        {"no replay", {2.0, 2.5, 3.0}, {}, 2.8, 0.8, 1000000, {0, 500, 1000}},
+        {"after the first slide", {2.0, 12.3, 12.8}, {{2.5, 11.8}}, 9.0, 0.5, 1500000, {0, 1000, 1500}},
+        {"after two slides", {2.0, 2.4, 12.0}, {{2.5, 11.8}}, 11.0, 0.5, 700000, {0, 400, 700}},
+        {"before the first slide", {6.0, 6.5, 7.0}, {{1.0, 5.0}}, 6.2, 0.2, 1000000, {0, 500, 1000}},
+        {"two replays", {2.0, 5.0, 9.0}, {{2.5, 4.5}, {6.0, 8.0}}, 7.0, 2.0, 3000000, {0, 1000, 3000}},
+        {"paused twice, resumed once", {2.0, 12.3, 12.8}, {{2.5, 11.8}}, 9.0, 0.5, 1500000, {0, 1000, 1500}},
+    };
+    const auto us = [](double seconds) { return static_cast<uint64_t>(seconds * 1e6 + 0.5); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        deal(kThree);
+        record.resume(us(0.5));  // none to end: nothing changes
+        const int cells[] = {13, 14, 15};
+        size_t next_pause = 0;
+        bool asked = false;
+        for (int i = 0; i < 3; ++i) {
+            // The replays and the question that come before this slide.
+            for (; next_pause < c.pauses.size() && c.pauses[next_pause].first < c.slides[i]; ++next_pause) {
+                const auto [from, to] = c.pauses[next_pause];
+                if (!asked && c.shown_at < from) {
+                    EXPECT_EQ(record.solve_micros(us(c.shown_at)), static_cast<int64_t>(us(c.shown)));
+                    asked = true;
+                }
+                record.pause(us(from));
+                if (std::string(c.what) == "paused twice, resumed once") record.pause(us(from + 3.0));
+                if (!asked && c.shown_at < to) {
+                    EXPECT_EQ(record.solve_micros(us(c.shown_at)), static_cast<int64_t>(us(c.shown)));
+                    asked = true;
+                }
+                record.resume(us(to));
+            }
+            if (!asked && c.shown_at < c.slides[i]) {
+                EXPECT_EQ(record.solve_micros(us(c.shown_at)), static_cast<int64_t>(us(c.shown)));
+                asked = true;
+            }
+            slide_at(cells[i], us(c.slides[i]));
+        }
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(game.is_solved());
+        const SolveEntry& e = record.entries().back();
+        EXPECT_EQ(e.micros, c.micros);
+        EXPECT_EQ(e.slide_ms, c.slide_ms);
+        EXPECT_EQ(record.solve_micros(us(60.0)), c.micros);
+        // A replay after the goal leaves the solve's time alone.
+        record.pause(us(61.0));
+        record.resume(us(70.0));
+        EXPECT_EQ(record.entries().back().micros, c.micros);
+        EXPECT_EQ(record.solve_micros(us(80.0)), c.micros);
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "support/Patience.h"
 #include "ui/SavedOptions.h"
 #include "ui/TKorvane.h"
 
@@ -44,9 +45,9 @@ protected:
         if (kept_options) w->keep_options(std::make_unique<SavedOptions>());
         process_deferred_deletes();
         w->show();
-        if (!active) return QTest::qWaitForWindowExposed(w.get());
+        if (!active) return QTest::qWaitForWindowExposed(w.get(), kPatienceMs);
         w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
+        return QTest::qWaitForWindowActive(w.get(), kPatienceMs);
     }
     void close_form()
     {

@@ -130,8 +130,6 @@ private slots:
         QCOMPARE(now.panel1.left(), now.panel0.right() + 2);
         QCOMPARE(now.panel1.right(), central.width() - 1);
         QVERIFY(now.panel0.width() >= 75 && now.panel1.width() >= 99);
-        QCOMPARE(w->findChild<QLabel*>("SolveClock")->geometry(),
-                 w->findChild<QLabel*>("Panel0")->contentsRect().adjusted(0, 0, -2, 0));
 
         // The solved board of n², each tile a 40-pixel button on its cell.
         QList<int> tiles(n * n - 1);

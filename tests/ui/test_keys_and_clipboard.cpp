@@ -321,7 +321,8 @@ private slots:
         QCOMPARE(panel(0), QString("移動 :1"));
         sys->seconds = uint32_t(w->game.start_sec + 500);
         QMetaObject::invokeMethod(w->findChild<QTimer*>("Timer1"), "timeout", Qt::DirectConnection);
-        QCOMPARE(panel(1), QString("Elaps=00:08:20"));
+        // A solve is timed: the clock tells its time, not the time since the deal.
+        QVERIFY2(panel(1).startsWith("タイム "), qPrintable(panel(1)));
 
         BoxAnswerer unexpected(QMessageBox::Ok);
         QApplication::clipboard()->setText(text);

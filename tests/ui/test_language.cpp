@@ -26,6 +26,7 @@
 #include "support/TempHomeMain.h"
 #include "ui/Language.h"
 #include "ui/SavedOptions.h"
+#include "ui/StateDump.h"
 
 namespace {
 
@@ -325,6 +326,57 @@ private slots:
         // 13 back into the cell it left.
         QTest::mouseClick(button("SB13"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(memo(), back, kPatienceMs);
+    }
+
+    // The solve's time at the goal, as the status bar and the state line
+    // tell it: labelled, in hundredths, in the language in force, and
+    // told again in the other language when it changes.
+    void theClockAtTheGoalReadsAsATimeInEitherLanguage()
+    {
+        QVERIFY(open_kept_form());
+        BoxAnswerer no(QMessageBox::No);
+        const struct {
+            int64_t micros;
+            const char* japanese;
+            const char* english;
+        } times[] = {
+            {510000, "タイム_0.51_秒", "Time_0.51_s"},
+            {1360000, "タイム_1.36_秒", "Time_1.36_s"},
+            {59990000, "タイム_59.99_秒", "Time_59.99_s"},
+            {61500000, "タイム_1:01.50", "Time_1:01.50"},
+            // Past the hour the minutes count on, where the panel has no
+            // room for hours and hundredths.
+            {3661500000, "タイム_61:01.50", "Time_61:01.50"},
+        };
+        const auto clock = [&] {
+            const QString line = QString::fromStdString(StateDump::line(*w));
+            return QRegularExpression(" clock=(\\S+) ").match(line).captured(1);
+        };
+        // Two slides from the goal (14 and 15 to the left), the second
+        // `micros` after the first.
+        uint64_t now = 1000000;
+        const auto solve = [&](int64_t micros) {
+            w->game.set_arrangement(Board{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15});
+            sys->micros = now;
+            QTest::mouseClick(button("SB14"), Qt::LeftButton);
+            sys->micros = now + micros;
+            QTest::mouseClick(button("SB15"), Qt::LeftButton);
+            now += micros + 1000000;
+            return w->game.is_solved();
+        };
+        for (bool english : {false, true}) {
+            if (english) QVERIFY(choose("MlangEn", "&New Random Arrangement"));
+            for (const auto& t : times) {
+                QVERIFY(solve(t.micros));
+                const QString want = english ? t.english : t.japanese;
+                QTRY_COMPARE_WITH_TIMEOUT(clock(), want, kPatienceMs);
+                QCOMPARE(panel(1), QString(want).replace('_', ' '));
+                QCOMPARE(panel(0), english ? QString("Moves: 2") : QString("移動 :2"));
+            }
+        }
+        // The last time said again in Japanese.
+        QVERIFY(choose("MlangJa", "新たな初期ランダム配置"));
+        QCOMPARE(clock(), QString("タイム_61:01.50"));
     }
 
     // A memo that is no text of the logic's (a solve's result) is left as it is.

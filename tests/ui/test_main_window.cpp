@@ -342,7 +342,7 @@ private slots:
     {
         QTimer* timer = w->findChild<QTimer*>("SolveClockTimer");
         QVERIFY(timer);
-        auto* clock = w->findChild<QLabel*>("SolveClock");
+        auto* clock = w->findChild<QLabel*>("Panel1");
         QVERIFY(!timer->isActive());  // an idle game: no solve yet
         // Two slides from the goal: 14 and 15 to the left.
         set_board({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15});
@@ -351,7 +351,8 @@ private slots:
         QTest::mouseClick(button("SB14"), Qt::LeftButton);
         QVERIFY(timer->isActive());
         sys->micros = 3500000;
-        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QString("2.5"), kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QString("タイム 2.5 秒"), kPatienceMs);
+        QCOMPARE(panel(0), QString("移動 :1"));  // the count alone
         QVERIFY(timer->isActive());
 
         BoxAnswerer answer(QMessageBox::No);
@@ -359,12 +360,14 @@ private slots:
         QTest::mouseClick(button("SB15"), Qt::LeftButton);
         QCOMPARE(answer.texts.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kPatienceMs);
-        QCOMPARE(clock->text(), QString("3.00"));
+        QCOMPARE(clock->text(), QString("タイム 3.00 秒"));
 
-        // A new board: the time goes, and nothing ticks until it is moved.
+        // A new board: the time goes, the time since the deal comes back,
+        // and nothing ticks until it is moved.
         act("Mnew")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kPatienceMs);
-        QCOMPARE(clock->text(), QString());
+        QMetaObject::invokeMethod(w->findChild<QTimer*>("Timer1"), "timeout", Qt::DirectConnection);
+        QCOMPARE(clock->text(), QString("Elaps=00:00:00"));
     }
 
     void goalCelebration_data()
@@ -431,7 +434,7 @@ private slots:
     void ctrlNMakesANewArrangement()
     {
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
         QTest::mouseClick(button("SB12"), Qt::LeftButton);  // whatever it does, a count or not
         w->set_memo("");
         QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
@@ -504,7 +507,7 @@ private slots:
     {
         QFETCH(QString, box);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
         if (box == "message") {
             BoxAnswerer answer(QMessageBox::Ok);
             answer.answer_when = [](QMessageBox* b) { return b->isActiveWindow(); };
@@ -515,7 +518,7 @@ private slots:
             QWidget* other = box == "about" ? static_cast<QWidget*>(w->findChild<TSplash*>())
                                             : static_cast<QWidget*>(w->findChild<TForm2*>());
             other->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(other));
+            QVERIFY(QTest::qWaitForWindowActive(other, kPatienceMs));
             if (box == "about") QTest::mouseClick(w->findChild<TSplash*>()->BtnOk, Qt::LeftButton);
             if (box == "notes") QTest::mouseClick(other->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
             if (box == "notes closed") other->close();

@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(w->record.entries().size(), size_t(2));
 
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : w.get(), Qt::Key_R, Qt::ControlModifier);
         RecordWindow* rw = record_window();
@@ -380,7 +380,7 @@ private slots:
         g.open();
         RecordWindow rw(g.history, g.game, nullptr);
         rw.show_now();
-        QVERIFY(QTest::qWaitForWindowExposed(&rw));
+        QVERIFY(QTest::qWaitForWindowExposed(&rw, kPatienceMs));
         QTableView* t = rw.table();
         QCOMPARE(rw.chosen(), 60);
         t->selectRow(59);
@@ -478,7 +478,7 @@ private slots:
 
         RecordWindow rw(history, game, nullptr);
         rw.show_now();
-        QVERIFY(QTest::qWaitForWindowExposed(&rw));
+        QVERIFY(QTest::qWaitForWindowExposed(&rw, kPatienceMs));
         QTableView* t = rw.table();
         const int columns = t->model()->columnCount();
         QCOMPARE(columns, 10);
@@ -731,12 +731,11 @@ private slots:
             QCOMPARE((QStringList{cells[0], cells[2], cells[3], cells[4], cells[5]}), c.newest);
             QVERIFY2(summary->text().startsWith(c.figures), qPrintable(summary->text()));
             QCOMPARE(rw.chart()->title(), QString(c.chart));
-            QCOMPARE(replay->isEnabled(), c.index == 1);  // only at the game's size
+            QVERIFY(replay->isEnabled());  // at every size: the game takes the solve's for the replay
         }
 
-        // "もう一度" puts a 3×3 start back at its size; there its solves replay.
         sizes->setCurrentIndex(0);
-        QVERIFY(!replay->isEnabled());
+        // "もう一度" puts a 3×3 start back at its size; there its solves replay.
         rw.findChild<QPushButton*>("BtnAgain")->click();
         QCOMPARE(g.game.size, 3);
         const std::vector<int> start = {1, 2, 3, 4, 5, 6, 7, 0, 8};
@@ -910,7 +909,7 @@ private slots:
             QCOMPARE(shown, QList<Board>{kThree});
             if (QByteArray(way) == "escape") {
                 w->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(w.get()));
+                QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatienceMs));
                 QWidget* focus = QApplication::focusWidget();
                 QTest::keyClick(focus ? focus : w.get(), Qt::Key_Escape);
             } else {
@@ -925,6 +924,132 @@ private slots:
             for (int i = 0; i < 16; ++i)
                 if (before[i] != 0) QCOMPARE(button(QString("SB%1").arg(before[i]))->pos(), cell_pos(i));
         }
+    }
+
+    void aReplayOfAnotherSizesSolvePlaysAtItsSizeAndPutsTheGameAndItsSolveBack_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("solve");
+        QTest::newRow("3x3 on 4x4") << 4 << 3;
+        QTest::newRow("4x4 on 3x3") << 3 << 4;
+        QTest::newRow("5x5 on 4x4") << 4 << 5;
+    }
+    void aReplayOfAnotherSizesSolvePlaysAtItsSizeAndPutsTheGameAndItsSolveBack()
+    {
+        QFETCH(int, game);
+        QFETCH(int, solve);
+        BoxAnswerer no(QMessageBox::No);
+        // A board of n² two slides from its goal: the last row ends 0, a, b.
+        const auto two_from_goal = [](int n) {
+            std::vector<int> cells = solved_board(n).cells;
+            std::rotate(cells.end() - 3, cells.end() - 1, cells.end());
+            return cells;
+        };
+        const auto shown = [&] {
+            return std::vector<int>(w->game.board.begin(), w->game.board.begin() + w->game.cell_count());
+        };
+        const auto size_item = [&](int n) { return act(QString("Msize%1").arg(n)); };
+
+        // A solve of the other size, its two slides 0.5 s apart.
+        size_item(solve)->trigger();
+        QCOMPARE(w->game.size, solve);
+        const std::vector<int> start = two_from_goal(solve);
+        w->game.set_arrangement(start);
+        const int last = solve * solve - 1;
+        click_cell(last - 1, 1000000);
+        click_cell(last, 1500000);
+        QVERIFY(w->game.is_solved());
+        QCOMPARE(w->record.entries().size(), size_t(1));
+
+        // At the game's size, one slide into a deal at 10 s: a solve under way.
+        size_item(game)->trigger();
+        QCOMPARE(w->game.size, game);
+        w->game.set_arrangement(two_from_goal(game));
+        click_cell(game * game - 2, 10000000);
+        const std::vector<int> before = shown();
+        const uint32_t deal = w->game.deal_serial.load();
+        QCOMPARE(w->game.hand_history().size(), size_t(1));
+        const QString memo_before = memo();
+        const QSize form = w->size();
+
+        act("Mrecord")->trigger();
+        RecordWindow* rw = record_window();
+        QVERIFY(rw && rw->isVisible());
+        auto* sizes = rw->findChild<QComboBox*>("RecordSize");
+        sizes->setCurrentIndex(sizes->findData(solve));
+        QCOMPARE(rw->chosen(), 1);
+        auto* replay = rw->findChild<QPushButton*>("BtnReplay");
+        QVERIFY(replay->isEnabled());
+
+        struct Seen {
+            int size;
+            std::vector<int> board;
+            QString count, memo, clock;
+            bool size_checked;
+            bool tiles_on_cells;
+        };
+        QList<Seen> seen;
+        // Every tile of the board shown, on its cell.
+        const auto tiles_on_cells = [&] {
+            for (int i = 0; i < w->game.cell_count(); ++i) {
+                const int k = w->game.board[i];
+                if (k == 0) continue;
+                QToolButton* tile = button(QString("SB%1").arg(k));
+                if (!tile || !tile->isVisible() || tile->pos() != QPoint(w->game.cell_left(i), w->game.cell_top(i)))
+                    return false;
+            }
+            return true;
+        };
+        connect(rw->replay(), &ReplayDriver::stepped, rw, [&](int) {
+            seen << Seen{w->game.size, shown(), panel(0), memo(), panel(1), size_item(solve)->isChecked(),
+                         tiles_on_cells()};
+            // 9.3 s of the replay pass on the game's clock: none of them the solve's.
+            sys->micros = 19800000;
+        });
+        QSignalSpy over(rw->replay(), &ReplayDriver::finished);
+        sys->micros = 10500000;
+        replay->click();
+        QVERIFY(rw->replay()->running());
+        QVERIFY(over.wait(kPatienceMs));
+
+        std::vector<int> one = start;
+        std::swap(one[last - 2], one[last - 1]);
+        const QList<std::vector<int>> boards = {start, one, solved_board(solve).cells};
+        QCOMPARE(seen.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(seen[i].size, solve);
+            QCOMPARE(seen[i].board, boards[i]);
+            QCOMPARE(seen[i].count, QString("移動 :%1").arg(i));
+            QCOMPARE(seen[i].memo, QString("記録 1 を再生しています。\n盤をクリックすると止まります。"));
+            QVERIFY(seen[i].size_checked);
+            QVERIFY(seen[i].tiles_on_cells);
+            QVERIFY2(seen[i].clock.startsWith("タイム "), qPrintable(seen[i].clock));
+        }
+        QCOMPARE(seen[0].clock, QString("タイム 0.0 秒"));
+        QCOMPARE(seen[2].clock, QString("タイム 0.50 秒"));  // the replayed solve's own time at its goal
+
+        // The game as it was: its size, form, board, count, hand history,
+        // deal, memo and menu mark, the tiles on their cells.
+        QCOMPARE(w->game.size, game);
+        QCOMPARE(w->size(), form);
+        QCOMPARE(shown(), before);
+        QVERIFY(tiles_on_cells());
+        QCOMPARE(w->game.move_count, 1);
+        QCOMPARE(panel(0), QString("移動 :1"));
+        QCOMPARE(w->game.hand_history().size(), size_t(1));
+        QCOMPARE(w->game.deal_serial.load(), deal);
+        QCOMPARE(memo(), memo_before);
+        QVERIFY(size_item(game)->isChecked() && !size_item(solve)->isChecked());
+        // The solve's clock stood still through the replay: 0.5 s so far.
+        QCOMPARE(panel(1), QString("タイム 0.5 秒"));
+
+        // The solve ends 0.5 s after the replay: 1 s in all.
+        click_cell(game * game - 1, 20300000);
+        QVERIFY(w->game.is_solved());
+        QCOMPARE(w->record.entries().size(), size_t(2));
+        QCOMPARE(w->record.entries().back().size, game);
+        QCOMPARE(w->record.entries().back().micros, int64_t(1000000));
+        QTRY_COMPARE_WITH_TIMEOUT(panel(1), QString("タイム 1.00 秒"), kPatienceMs);
     }
 
     void exportWritesTheHistoryAsCsvOrSaysWhyNot()
