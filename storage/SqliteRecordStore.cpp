@@ -452,7 +452,9 @@ bool SqliteRecordStore::has_layout(int version)
          "no_memory", "start", "path"},
         {"slide_ms", "distances"},
         {"inputs"},
+        {"walk"},
     };
+    static_assert(SqliteRecordStore::kVersion == 4, "each version's columns are listed above");
     for (size_t v = 0; v < std::min(kAdded.size(), static_cast<size_t>(version)); ++v)
         for (const char* name : kAdded[v])
             if (!columns_.count(name)) return false;
