@@ -1,9 +1,20 @@
 // The record window on a small screen at a scale: the test program takes
 // --scale F and --screen WxH (the screen's pixels) first, makes the
 // offscreen platform's one screen that size, and checks that the window can
-// be made small enough for the screen and opens fully on it.
+// be made small enough for the screen, opens fully on it beside the game
+// without covering it (or, given --crowded, says it cannot and covers little
+// of it), and shows three rows of its table at least.
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,11 +22,19 @@
 #include <cstring>
 #include <memory>
 
+#include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
+#include "support/Patience.h"
 #include "support/TestHome.h"
 #include "ui/RecordWindow.h"
 #include "ui/ScaleOption.h"
 #include "ui/TKorvane.h"
+#include <QAction>
+#include <QToolButton>
+
+// Where the screen truly has no room for the window beside the game.
+bool crowded = false;
+const char* const kCrowdedNote = "画面が狭く、ゲームの横に収まりません。";
 
 class RecordWindowSizeTest : public QObject {
     Q_OBJECT
@@ -54,6 +73,31 @@ private slots:
                                 .arg(area.width()).arg(area.height())));
         // Its client area leaves the room kept for a title bar and borders.
         QVERIFY(rw->width() <= room.width() && rw->height() <= room.height());
+        // Beside the game, the room for a title bar and borders kept, where
+        // the screen has room for it there; where it has not, the window
+        // says so and leaves most of the game in sight.
+        const QRect game = w->frameGeometry();
+        const QSize frame = w->frameGeometry().size() - w->size();
+        const QRect framed = opened.adjusted(0, 0, frame.width(), frame.height());
+        auto* note = rw->findChild<QLabel*>("RecordNote");
+        QVERIFY(note);
+        QCOMPARE(note->isVisible() && note->text().contains(QCoreApplication::translate("RecordWindow", kCrowdedNote)),
+                 crowded);
+        if (crowded) {
+            const QRect over = framed.intersected(game);
+            QVERIFY2(over.width() < game.width(),
+                     qPrintable(QString("opened at %1,%2 %3x%4 over the game at %5,%6 %7x%8")
+                                    .arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())
+                                    .arg(game.x()).arg(game.y()).arg(game.width()).arg(game.height())));
+        } else QVERIFY2(!framed.intersects(game),
+                 qPrintable(QString("opened at %1,%2 %3x%4 over the game at %5,%6 %7x%8")
+                                .arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())
+                                .arg(game.x()).arg(game.y()).arg(game.width()).arg(game.height())));
+        // Beside the game, the table shows some rows, not one.
+        if (crowded) return;
+        QTableView* table = rw->table();
+        const int rows = (table->viewport()->height()) / table->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 3, qPrintable(QString("%1 rows in %2 pixels").arg(rows).arg(table->viewport()->height())));
     }
 };
 
@@ -79,10 +123,24 @@ int main(int argc, char** argv)
                      .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    // The scale the game itself takes: the largest up to the one asked at
+    // which its window fits the screen.
     apply_scale(scale);
-    argv[4] = argv[0];
-    argc -= 4;
-    argv += 4;
+    // --crowded: the screen has no room beside the game at that scale.
+    int taken = 4;
+    if (argc > 5 && std::strcmp(argv[5], "--crowded") == 0) {
+        crowded = true;
+        taken = 5;
+    }
+    argv[taken] = argv[0];
+    argc -= taken;
+    argv += taken;
+    {
+        QApplication probe(argc, argv);
+        scale = scale_that_fits(scale, kDefaultBoardSize);
+    }
+    apply_scale(scale);
+    std::fprintf(stderr, "at scale %g on %dx%d\n", scale, width, height);
     QApplication app(argc, argv);
     RecordWindowSizeTest test;
     return QTest::qExec(&test, argc, argv);
