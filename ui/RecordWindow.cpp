@@ -132,6 +132,17 @@ void fit_labels(QChart* chart)
     if (plot.width() < 1 || plot.height() < 1) return;
     // The padding the chart keeps around each label and each title.
     constexpr int kPad = 5;
+    // A short chart with a plot leaves out its own title and its legend,
+    // for its plot to have room for the labels up its side and the title
+    // along it; its title stays where it says why there is no plot. Judged
+    // by the chart's height alone, which neither changes.
+    QFont line = chart->titleFont();
+    line.setPixelSize(12);
+    const bool roomy = chart->axes().isEmpty() || chart->size().height() >= 12 * QFontMetrics(line).height();
+    const QString title = roomy ? chart->property("korvaneTitle").toString() : QString();
+    if (!chart->axes().isEmpty() && chart->title() != title) chart->setTitle(title);
+    // Its axes' labels and titles a step smaller as well.
+    const int largest = roomy ? 12 : 10;
     for (QAbstractAxis* a : chart->axes()) {
         auto* axis = qobject_cast<QValueAxis*>(a);
         if (!axis || !axis->property("korvaneMax").isValid()) continue;
@@ -143,7 +154,7 @@ void fit_labels(QChart* chart)
         // either way, and cuts short one that is longer.
         QFont font = axis->labelsFont();
         int label = 0;
-        for (int pixels = 12; pixels >= 7; --pixels) {
+        for (int pixels = largest; pixels >= 7; --pixels) {
             font.setPixelSize(pixels);
             const QFontMetrics fm(font);
             // The widest label is the top one or the one below it.
@@ -156,7 +167,7 @@ void fit_labels(QChart* chart)
         const AxisTicks ticks = round_ticks(max, std::clamp(labels - 1, 1, 10));
         if (axis->max() != ticks.top || axis->tickCount() != ticks.top / ticks.step + 1) set_ticks(axis, max, labels - 1);
         QFont title = axis->titleFont();
-        int pixels = 12;
+        int pixels = largest;
         title.setPixelSize(pixels);
         while (pixels > 7 && QFontMetrics(title).horizontalAdvance(axis->titleText()) + 2 * kPad > length)
             title.setPixelSize(--pixels);
@@ -174,7 +185,7 @@ void fit_labels(QChart* chart)
     font.setPixelSize(pixels);
     while (pixels > 8 && across() > chart->size().width()) font.setPixelSize(--pixels);
     if (legend->font() != font) legend->setFont(font);
-    const bool fits = across() <= chart->size().width();
+    const bool fits = roomy && across() <= chart->size().width();
     if (legend->isVisible() != fits) legend->setVisible(fits);
 }
 
@@ -224,10 +235,11 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     tabs_->addTab(times_view_, QString());
     // Room for the charts' titles, ticks and legend whole: fewer ticks
     // where the chart is small (fit_labels), never a label cut short.
-    // The charts' least height has room for a title, a legend, the ticks
-    // and title of the bottom axis, and a plot with three labels up its side.
+    // The charts' least height has room for the ticks and title of the
+    // bottom axis and a plot with the side axis's title along it, the
+    // chart's own title and legend left out (fit_labels).
     const int line = fontMetrics().height();
-    for (QChartView* v : {view_, times_view_}) v->setMinimumSize(150, 4 * line);
+    for (QChartView* v : {view_, times_view_}) v->setMinimumSize(150, 7 * line);
     for (QChart* c : {chart_, times_}) {
         c->setMargins(QMargins(2, 2, 2, 2));
         c->layout()->setContentsMargins(0, 0, 0, 0);
@@ -275,13 +287,13 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     // any scale the game accepts; the buttons stay in view under them.
     // The least the table can be; where the window has the room, it is
     // given three rows at least (share_height).
-    table_->setMinimumSize(120, 60);
+    table_->setMinimumSize(120, 40);
     auto* figures = new QScrollArea(this);
     figures->setObjectName("RecordFigures");
     figures->setWidget(summary_);
     figures->setWidgetResizable(true);
     figures->setFrameShape(QFrame::NoFrame);
-    figures->setMinimumHeight(30);
+    figures->setMinimumHeight(20);
     auto* charts = new QWidget(this);
     auto* charts_layout = new QVBoxLayout(charts);
     charts_layout->setContentsMargins(0, 0, 0, 0);
@@ -582,12 +594,18 @@ int RecordWindow::three_rows() const
 void RecordWindow::share_height()
 {
     // The table its three rows and a third of the height left, the figures
-    // their lines, the charts the rest.
+    // their lines, the charts the rest. The splitter laid out at the
+    // window's size now, which a hidden window's layout does not do.
     layout()->activate();
+    layout()->setGeometry(rect());
+    // Where the height is short, the figures give up their lines (they
+    // scroll) before the table its rows.
     const int table = std::max(table_->minimumHeight(), three_rows());
-    const int figures = std::max(split_->widget(1)->minimumHeight(), summary_->fontMetrics().lineSpacing() * 3);
     const int charts = split_->widget(2)->minimumSizeHint().height();
-    const int extra = std::max(0, split_->height() - split_->handleWidth() * 2 - table - figures - charts);
+    const int room = split_->height() - split_->handleWidth() * 2;
+    const int figures = std::max(split_->widget(1)->minimumHeight(),
+                                 std::min(summary_->fontMetrics().lineSpacing() * 3, room - table - charts));
+    const int extra = std::max(0, room - table - figures - charts);
     split_->setSizes({table + extra / 3, figures, charts + extra - extra / 3});
 }
 
@@ -823,7 +841,9 @@ void RecordWindow::draw_chart(bool anew)
                                                             : kChartTooLong));
         return;
     }
-    chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(*row + 1));
+    // Shown where the chart has room for it (fit_labels).
+    chart_->setProperty("korvaneTitle", QString("%1 %2").arg(q(history_column_titles()[0])).arg(*row + 1));
+    chart_->setTitle(chart_->property("korvaneTitle").toString());
 
     const SolveChart data = chart_of(*e);
     auto* path = new QLineSeries;

@@ -3,7 +3,8 @@
 // offscreen platform's one screen that size, and checks that the window can
 // be made small enough for the screen, opens fully on it beside the game
 // without covering it (or, given --crowded, says it cannot and covers little
-// of it), and shows three rows of its table at least.
+// of it), shows three rows of its table at least, and its charts' labels
+// whole.
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -98,6 +99,47 @@ private slots:
         QTableView* table = rw->table();
         const int rows = (table->viewport()->height()) / table->verticalHeader()->defaultSectionSize();
         QVERIFY2(rows >= 3, qPrintable(QString("%1 rows in %2 pixels").arg(rows).arg(table->viewport()->height())));
+    }
+
+    // Every tick label and title of both charts whole, none cut short with
+    // an ellipsis.
+    void chartLabelsAreWhole()
+    {
+        // A two-slide solve, for the charts to show.
+        w->game.set_arrangement(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15});
+        BoxAnswerer no(QMessageBox::No);
+        for (int tile : {14, 15}) {
+            sys->micros += 680000;
+            w->findChild<QToolButton*>(QString("SB%1").arg(tile))->click();
+        }
+        QVERIFY(w->game.is_solved());
+        w->findChild<QAction*>("Mrecord")->trigger();
+        auto* rw = w->findChild<RecordWindow*>("RecordWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(rw));
+        QTRY_COMPARE_WITH_TIMEOUT(rw->chart()->series().size(), 3, kPatienceMs);
+        auto* tabs = rw->findChild<QTabWidget*>("RecordCharts");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            auto* view = qobject_cast<QChartView*>(tabs->currentWidget());
+            QVERIFY(view);
+            QVERIFY(!view->chart()->axes().isEmpty());
+            // The chart lays itself out when it is drawn, and again once
+            // its labels are fitted to the plot it got.
+            for (int round = 0; round < 20; ++round) {
+                view->grab();
+                QCoreApplication::processEvents();
+            }
+            QStringList texts;
+            for (QGraphicsItem* item : view->scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    text && text->isVisible() && !text->toPlainText().isEmpty())
+                    texts << text->toPlainText();
+            QVERIFY(texts.size() >= 4);  // two titles and some ticks at least
+            for (const QString& t : texts)
+                QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains("..."),
+                         qPrintable(QString("tab %1 of %2x%3: \"%4\" among %5")
+                                        .arg(tab).arg(view->width()).arg(view->height()).arg(t).arg(texts.join('|'))));
+        }
     }
 };
 
