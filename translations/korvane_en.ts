@@ -817,6 +817,10 @@ Replace it with the board of this solve?</translation>
         <translation>Size</translation>
     </message>
     <message>
+        <source>画面が狭く、ゲームの横に収まりません。</source>
+        <translation>The screen is too small to show this window beside the game.</translation>
+    </message>
+    <message>
         <source>あなたの手順</source>
         <translation>Your moves</translation>
     </message>

@@ -6,9 +6,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QGraphicsLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPointer>
@@ -78,6 +82,8 @@ const char* const kDeleteFailed = QT_TRANSLATE_NOOP("RecordWindow", "記録を�
 const char* const kExportTitle = QT_TRANSLATE_NOOP("RecordWindow", "記録の書き出し");
 const char* const kExportName = "korvane-records.csv";
 const char* const kExportFilter = "CSV (*.csv)";
+const char* const kRecordCrowded =
+    QT_TRANSLATE_NOOP("RecordWindow", "画面が狭く、ゲームの横に収まりません。");
 const char* const kExportFailed = QT_TRANSLATE_NOOP("RecordWindow", "ファイルに書き出せませんでした。");
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -102,17 +108,94 @@ std::string board_line(const Cells& cells)
     return line;
 }
 
-// An axis from 0 past max, its ticks and labels on round numbers.
-QValueAxis* round_axis(const char* title, double max)
+// The ticks of an axis from 0 past max in at most most steps.
+void set_ticks(QValueAxis* axis, double max, int most)
 {
-    const AxisTicks ticks = round_ticks(max);
-    auto* axis = new QValueAxis;
-    axis->setTitleText(shown(title));
-    axis->setLabelFormat("%d");
+    const AxisTicks ticks = round_ticks(max, std::clamp(most, 1, 10));
     axis->setRange(0, ticks.top);
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickCount(ticks.top / ticks.step + 1);
+}
+
+// An axis from 0 past max, its ticks and labels on round numbers; it keeps
+// max to be fitted again to the room it has (fit_labels).
+QValueAxis* round_axis(const char* title, double max)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(shown(title));
+    axis->setLabelFormat("%d");
+    axis->setProperty("korvaneMax", max);
+    set_ticks(axis, max, 10);
     return axis;
+}
+
+// Room for the labels, the titles and the legend of a chart whole, never
+// cut short with an ellipsis: as many ticks on each axis as its side of the
+// plot has room for a label at each (a label's height apart up the side, the
+// widest label's width apart along the bottom), the axes' titles and the
+// legend drawn smaller where they are longer than their side, and the
+// legend left out where even then it is not.
+void fit_labels(QChart* chart)
+{
+    const QRectF plot = chart->plotArea();
+    if (plot.width() < 1 || plot.height() < 1) return;
+    // The padding the chart keeps around each label and each title.
+    constexpr int kPad = 5;
+    // A short chart with a plot leaves out its own title and its legend,
+    // for its plot to have room for the labels up its side and the title
+    // along it; its title stays where it says why there is no plot. Judged
+    // by the chart's height alone, which neither changes.
+    QFont line = chart->titleFont();
+    line.setPixelSize(12);
+    const bool roomy = chart->axes().isEmpty() || chart->size().height() >= 12 * QFontMetrics(line).height();
+    const QString title = roomy ? chart->property("korvaneTitle").toString() : QString();
+    if (!chart->axes().isEmpty() && chart->title() != title) chart->setTitle(title);
+    // Its axes' labels and titles a step smaller as well.
+    const int largest = roomy ? 12 : 10;
+    for (QAbstractAxis* a : chart->axes()) {
+        auto* axis = qobject_cast<QValueAxis*>(a);
+        if (!axis || !axis->property("korvaneMax").isValid()) continue;
+        const double max = axis->property("korvaneMax").toDouble();
+        const bool across = axis->orientation() == Qt::Horizontal;
+        const int length = static_cast<int>(across ? plot.width() : plot.height());
+        // The labels smaller where the side has no room for two of them:
+        // the chart draws each in its share of the side, less a padding
+        // either way, and cuts short one that is longer.
+        QFont font = axis->labelsFont();
+        int label = 0;
+        for (int pixels = largest; pixels >= 7; --pixels) {
+            font.setPixelSize(pixels);
+            const QFontMetrics fm(font);
+            // The widest label is the top one or the one below it.
+            label = across ? fm.horizontalAdvance(QString::number(round_ticks(max).top)) + 2 * kPad + 4
+                           : fm.height() + 2 * kPad + 4;
+            if (length >= 2 * label) break;
+        }
+        if (axis->labelsFont() != font) axis->setLabelsFont(font);
+        const int labels = std::max(2, length / std::max(1, label));
+        const AxisTicks ticks = round_ticks(max, std::clamp(labels - 1, 1, 10));
+        if (axis->max() != ticks.top || axis->tickCount() != ticks.top / ticks.step + 1) set_ticks(axis, max, labels - 1);
+        QFont title = axis->titleFont();
+        int pixels = largest;
+        title.setPixelSize(pixels);
+        while (pixels > 7 && QFontMetrics(title).horizontalAdvance(axis->titleText()) + 2 * kPad > length)
+            title.setPixelSize(--pixels);
+        if (axis->titleFont() != title) axis->setTitleFont(title);
+    }
+    QLegend* legend = chart->legend();
+    QFont font = legend->font();
+    int pixels = 12;
+    auto across = [&] {
+        const QFontMetrics fm(font);
+        int width = 0;
+        for (QAbstractSeries* series : chart->series()) width += fm.horizontalAdvance(series->name()) + 2 * fm.height() + 2 * kPad;
+        return width;
+    };
+    font.setPixelSize(pixels);
+    while (pixels > 8 && across() > chart->size().width()) font.setPixelSize(--pixels);
+    if (legend->font() != font) legend->setFont(font);
+    const bool fits = roomy && across() <= chart->size().width();
+    if (legend->isVisible() != fits) legend->setVisible(fits);
 }
 
 }  // namespace
@@ -161,7 +244,22 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     tabs_->setObjectName("RecordCharts");
     tabs_->addTab(view_, QString());
     tabs_->addTab(times_view_, QString());
-    tabs_->setMinimumSize(160, 90);
+    // Room for the charts' titles, ticks and legend whole: fewer ticks
+    // where the chart is small (fit_labels), never a label cut short.
+    // The charts' least height has room for the ticks and title of the
+    // bottom axis and a plot with the side axis's title along it, the
+    // chart's own title and legend left out (fit_labels).
+    const int line = fontMetrics().height();
+    for (QChartView* v : {view_, times_view_}) v->setMinimumSize(150, 7 * line);
+    for (QChart* c : {chart_, times_}) {
+        c->setMargins(QMargins(2, 2, 2, 2));
+        c->layout()->setContentsMargins(0, 0, 0, 0);
+        c->setBackgroundRoundness(0);
+    }
+    // Once the chart has laid out its plot, its labels are fitted to it;
+    // fitted, it lays out once more.
+    for (QChart* c : {chart_, times_})
+        connect(c, &QChart::plotAreaChanged, this, [c] { fit_labels(c); }, Qt::QueuedConnection);
 
     again_ = new QPushButton(this);
     again_->setObjectName("BtnAgain");
@@ -196,13 +294,17 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     size_layout->addWidget(kinds_);
     size_layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {again_, replay_button_, delete_, copy_, export_}) buttons->addWidget(b);
-    buttons->addStretch();
+    // The buttons in one row where the window is wide enough, else in as
+    // many columns as it has room for (arrange_buttons).
+    buttons_ = new QGridLayout;
+    buttons_->setContentsMargins(0, 0, 0, 0);
+    arrange_buttons(kButtons);
     // The table, the figures and the charts share the height, each of them
     // able to shrink and scroll, so that the window fits a small screen at
     // any scale the game accepts; the buttons stay in view under them.
-    table_->setMinimumSize(120, 60);
+    // The least the table can be; where the window has the room, it is
+    // given three rows at least (share_height).
+    table_->setMinimumSize(120, 40);
     auto* figures = new QScrollArea(this);
     figures->setObjectName("RecordFigures");
     // The category's current averages over its bests.
@@ -215,13 +317,14 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     figures->setWidget(figure_lines);
     figures->setWidgetResizable(true);
     figures->setFrameShape(QFrame::NoFrame);
-    figures->setMinimumHeight(30);
+    figures->setMinimumHeight(20);
     auto* charts = new QWidget(this);
     auto* charts_layout = new QVBoxLayout(charts);
     charts_layout->setContentsMargins(0, 0, 0, 0);
     charts_layout->addWidget(progress_);
     charts_layout->addWidget(tabs_);
-    auto* split = new QSplitter(Qt::Vertical, this);
+    split_ = new QSplitter(Qt::Vertical, this);
+    QSplitter* split = split_;
     split->setObjectName("RecordSplit");
     split->setChildrenCollapsible(false);
     for (QWidget* part : {static_cast<QWidget*>(table_), static_cast<QWidget*>(figures), charts}) split->addWidget(part);
@@ -234,7 +337,8 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(size_row_);
     layout->addWidget(split, 1);
-    layout->addLayout(buttons);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(buttons_);
     layout->addWidget(note_);
     resize(640, 700);
 
@@ -415,25 +519,174 @@ void RecordWindow::fill_sizes()
     kinds_->setCurrentIndex(at == offered_.end() ? -1 : static_cast<int>(at - offered_.begin()));
 }
 
+namespace {
+
+// The room for a window on each side of another's frame within the area
+// (right, left, below, above), and where a box of a size stands in it:
+// against the window, level with it as far as the area allows.
+QRect room_beside(int side, const QRect& window, const QRect& area, int gap)
+{
+    switch (side) {
+    case 0: return QRect(QPoint(window.right() + 1 + gap, area.top()), area.bottomRight());
+    case 1: return QRect(area.topLeft(), QPoint(window.left() - 1 - gap, area.bottom()));
+    case 2: return QRect(QPoint(area.left(), window.bottom() + 1 + gap), area.bottomRight());
+    default: return QRect(area.topLeft(), QPoint(area.right(), window.top() - 1 - gap));
+    }
+}
+
+QPoint place_in_room(int side, const QRect& room, QSize box, const QRect& window, const QRect& area)
+{
+    const QPoint wanted = side == 0   ? QPoint(room.left(), window.top())
+                          : side == 1 ? QPoint(room.right() + 1 - box.width(), window.top())
+                          : side == 2 ? QPoint(window.left(), room.top())
+                                      : QPoint(window.left(), room.bottom() + 1 - box.height());
+    return fit_on_screen(wanted, box, area);
+}
+
+}  // namespace
+
 void RecordWindow::place()
 {
-    // As large as it was made, but no larger than the screen's usable area
-    // leaves room for (a usual title bar and borders kept), beside the game.
+    // Beside the game, never over it: on the side with the most room, as
+    // large as it was made or as that room allows, its buttons in as many
+    // columns as its width takes.
     QWidget* owner = parentWidget();
     QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QSize room(area.width() - 8, area.height() - 40);
-    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-    const QPoint wanted = owner ? beside(owner->frameGeometry(), size(), area) : area.topLeft();
-    move_onto_screen(this, wanted);
+    // The frame a window manager adds is known once the window has been
+    // shown; before, the game's own frame stands for it, and room for a usual
+    // title bar and borders at least.
+    QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    if (!isVisible() && owner) frame = (owner->frameGeometry().size() - owner->size()).expandedTo(QSize(8, 40));
+    const QSize wanted(640, 700);
+    // The least size of a window as wide as width at most.
+    auto least_within = [this](int width) {
+        fit_buttons(width);
+        layout()->activate();
+        return minimumSizeHint().expandedTo(minimumSize());
+    };
+    // The note's lines count in the least height.
+    crowded_ = false;
+    show_figures();
+    if (!owner) {
+        const QSize inside = (area.size() - frame).boundedTo(wanted);
+        resize(inside.expandedTo(least_within(inside.width())));
+        fit_buttons(width());
+        move_onto_screen(this, area.topLeft());
+        return;
+    }
+    const QRect game = owner->frameGeometry();
+    int best = -1;
+    QSize best_size;
+    for (int side = 0; side < 4; ++side) {
+        const QSize inside = (room_beside(side, game, area, kGap).size() - frame).boundedTo(wanted);
+        if (inside.width() < 1 || inside.height() < 1) continue;
+        // Room for the table's three rows besides.
+        const QSize least = least_within(inside.width()) + QSize(0, std::max(0, three_rows() - table_->minimumHeight()));
+        if (least.width() > inside.width() || least.height() > inside.height()) continue;
+        if (best < 0 || qint64(inside.width()) * inside.height() > qint64(best_size.width()) * best_size.height()) {
+            best = side;
+            best_size = inside;
+        }
+    }
+    if (best >= 0) {
+        fit_buttons(best_size.width());
+        layout()->activate();
+        resize(best_size);
+        share_height();
+        move(place_in_room(best, room_beside(best, game, area, kGap), best_size + frame, game, area));
+    } else {
+        // No side has room for it: as small as it can be, against the
+        // screen's edge on the side where it covers the least of the game,
+        // and it says so.
+        crowded_ = true;
+        show_figures();
+        QPoint at;
+        // As narrow as it can be and still fit the screen's height: its
+        // buttons in as few columns as that allows.
+        QSize least;
+        for (int columns = 1; columns <= kButtons; ++columns) {
+            arrange_buttons(columns);
+            layout()->activate();
+            least = minimumSizeHint().expandedTo(minimumSize());
+            if (least.height() + frame.height() <= area.height()) break;
+        }
+        const QSize smallest = least;
+        qint64 least_covered = -1;
+        for (int side = 0; side < 4; ++side) {
+            const QPoint p = place_in_room(side, room_beside(side, game, area, kGap), least + frame, game, area);
+            const QRect over = QRect(p, least + frame).intersected(game);
+            const qint64 covered = over.isEmpty() ? 0 : qint64(over.width()) * over.height();
+            if (least_covered < 0 || covered < least_covered) {
+                least_covered = covered;
+                at = p;
+            }
+        }
+        resize(smallest);
+        share_height();
+        move(at);
+    }
+}
+
+int RecordWindow::three_rows() const
+{
+    // Under its titles and above the scroll bar a narrow window gives it.
+    return table_->horizontalHeader()->sizeHint().height() + 3 * table_->verticalHeader()->defaultSectionSize() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) + 2 * table_->frameWidth() + 2;
+}
+
+void RecordWindow::share_height()
+{
+    // The table its three rows and a third of the height left, the figures
+    // their lines, the charts the rest. The splitter laid out at the
+    // window's size now, which a hidden window's layout does not do.
+    layout()->activate();
+    layout()->setGeometry(rect());
+    // Where the height is short, the figures give up their lines (they
+    // scroll) before the table its rows.
+    const int table = std::max(table_->minimumHeight(), three_rows());
+    const int charts = split_->widget(2)->minimumSizeHint().height();
+    const int room = split_->height() - split_->handleWidth() * 2;
+    const int figures = std::max(split_->widget(1)->minimumHeight(),
+                                 std::min(summary_->fontMetrics().lineSpacing() * 3, room - table - charts));
+    const int extra = std::max(0, room - table - figures - charts);
+    split_->setSizes({table + extra / 3, figures, charts + extra - extra / 3});
+}
+
+void RecordWindow::arrange_buttons(int columns)
+{
+    columns = std::clamp(columns, 1, kButtons);
+    if (columns == button_columns_) return;
+    button_columns_ = columns;
+    const QPushButton* all[] = {again_, replay_button_, delete_, copy_, export_};
+    for (const QPushButton* b : all) buttons_->removeWidget(const_cast<QPushButton*>(b));
+    for (int c = 0; c <= kButtons; ++c) buttons_->setColumnStretch(c, 0);
+    for (int i = 0; i < kButtons; ++i) buttons_->addWidget(const_cast<QPushButton*>(all[i]), i / columns, i % columns);
+    buttons_->setColumnStretch(columns, 1);  // the buttons stay at the left
+}
+
+void RecordWindow::resizeEvent(QResizeEvent* event)
+{
+    fit_buttons(event->size().width());
+    QWidget::resizeEvent(event);
+}
+
+void RecordWindow::fit_buttons(int width)
+{
+    int widest = 0;
+    for (const QPushButton* b : {again_, replay_button_, delete_, copy_, export_})
+        widest = std::max(widest, b->sizeHint().width());
+    const int spacing = std::max(0, buttons_->horizontalSpacing());
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    arrange_buttons((room + spacing) / std::max(1, widest + spacing));
 }
 
 void RecordWindow::keep_clear_of(QWidget* game)
 {
     if (!isVisible() || !frameGeometry().intersects(game->frameGeometry())) return;
-    QScreen* screen = game->screen() ? game->screen() : QGuiApplication::primaryScreen();
-    if (screen) move(beside(game->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+    place();
 }
 
 std::optional<size_t> RecordWindow::chosen_row() const
@@ -585,8 +838,14 @@ void RecordWindow::show_figures()
     summary_->setText(q(history_summary_text(history_.all_time(), history_.this_run())));
     current_->setText(q(current_averages_text(history_.category(), history_.all_time())));
     const std::string problem = history_.problem();
-    note_->setText(problem.empty() ? shown(kRecordNote) : store_problem_text(problem));
-    note_->setVisible(!problem.empty() || !history_.stored());
+    QStringList notes;
+    if (!problem.empty())
+        notes << store_problem_text(problem);
+    else if (!history_.stored())
+        notes << shown(kRecordNote);
+    if (crowded_) notes << shown(kRecordCrowded);
+    note_->setText(notes.join('\n'));
+    note_->setVisible(!notes.isEmpty());
     draw_times();
 }
 
@@ -644,7 +903,10 @@ void RecordWindow::draw_chart(bool anew)
                                                             : kChartTooLong));
         return;
     }
-    chart_->setTitle(QString("%1 %2").arg(q(history_column_titles()[0])).arg(solve_number(history_.solves()[*row])));
+    // Shown where the chart has room for it (fit_labels).
+    chart_->setProperty("korvaneTitle",
+                        QString("%1 %2").arg(q(history_column_titles()[0])).arg(solve_number(history_.solves()[*row])));
+    chart_->setTitle(chart_->property("korvaneTitle").toString());
 
     const SolveChart data = chart_of(*e);
     auto* path = new QLineSeries;
@@ -676,6 +938,7 @@ void RecordWindow::draw_chart(bool anew)
     QValueAxis* y = round_axis(kChartAxisY, top + 1);
     chart_->addAxis(x, Qt::AlignBottom);
     chart_->addAxis(y, Qt::AlignLeft);
+    fit_labels(chart_);
     for (QXYSeries* s : std::initializer_list<QXYSeries*>{path, ideal, farther}) {
         chart_->addSeries(s);
         s->attachAxis(x);
@@ -739,6 +1002,7 @@ void RecordWindow::draw_times()
     QValueAxis* y = round_axis(kTimesAxisY, top);
     times_->addAxis(x, Qt::AlignBottom);
     times_->addAxis(y, Qt::AlignLeft);
+    fit_labels(times_);
     for (QXYSeries* s : std::initializer_list<QXYSeries*>{single, average}) {
         times_->addSeries(s);
         s->attachAxis(x);

@@ -69,8 +69,8 @@ public:
     QTableView* table() const { return table_; }
     QChart* chart() const { return chart_; }
     QChart* times_chart() const { return times_; }
-    // Moved beside the game (where the screen has room) when it covers
-    // some of the game's window.
+    // Moved beside the game (as it is placed when it opens) when it
+    // covers some of the game's window.
     void keep_clear_of(QWidget* game);
     ReplayDriver* replay() const { return replay_; }
     // The board sizes offered, in their order, and the one shown.
@@ -81,6 +81,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::optional<size_t> chosen_row() const;
@@ -99,6 +100,21 @@ private:
     // Sized to fit the screen and moved beside the game, the first time.
     void place();
     bool placed_ = false;
+    // The screen has no room for the window beside the game: it covers
+    // some of it, and its note says so.
+    bool crowded_ = false;
+    static constexpr int kGap = 8;  // between the game and this window
+    // The buttons in rows of columns each (one column at the fewest).
+    static constexpr int kButtons = 5;
+    void arrange_buttons(int columns);
+    // The splitter's height shared between the table and the charts.
+    void share_height();
+    // The table's height with three rows in view.
+    int three_rows() const;
+    class QSplitter* split_;
+    // As many columns as fit a window of that width.
+    void fit_buttons(int width);
+    int button_columns_ = 0;
     void chosen_changed();
     // Drawn again when the chosen solve or its distances changed, or anew.
     void draw_chart(bool anew = false);
@@ -123,6 +139,7 @@ private:
     QPushButton* delete_;
     QPushButton* copy_;
     QPushButton* export_;
+    class QGridLayout* buttons_;
     QWidget* size_row_;
     QLabel* size_label_;
     QComboBox* sizes_;

@@ -1,9 +1,21 @@
 // The record window on a small screen at a scale: the test program takes
 // --scale F and --screen WxH (the screen's pixels) first, makes the
 // offscreen platform's one screen that size, and checks that the window can
-// be made small enough for the screen and opens fully on it.
+// be made small enough for the screen, opens fully on it beside the game
+// without covering it (or, given --crowded, says it cannot and covers little
+// of it), shows three rows of its table at least, and its charts' labels
+// whole.
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,11 +23,19 @@
 #include <cstring>
 #include <memory>
 
+#include "support/BoxAnswerer.h"
 #include "support/FakePlatform.h"
+#include "support/Patience.h"
 #include "support/TestHome.h"
 #include "ui/RecordWindow.h"
 #include "ui/ScaleOption.h"
 #include "ui/TKorvane.h"
+#include <QAction>
+#include <QToolButton>
+
+// Where the screen truly has no room for the window beside the game.
+bool crowded = false;
+const char* const kCrowdedNote = "画面が狭く、ゲームの横に収まりません。";
 
 class RecordWindowSizeTest : public QObject {
     Q_OBJECT
@@ -54,6 +74,72 @@ private slots:
                                 .arg(area.width()).arg(area.height())));
         // Its client area leaves the room kept for a title bar and borders.
         QVERIFY(rw->width() <= room.width() && rw->height() <= room.height());
+        // Beside the game, the room for a title bar and borders kept, where
+        // the screen has room for it there; where it has not, the window
+        // says so and leaves most of the game in sight.
+        const QRect game = w->frameGeometry();
+        const QSize frame = w->frameGeometry().size() - w->size();
+        const QRect framed = opened.adjusted(0, 0, frame.width(), frame.height());
+        auto* note = rw->findChild<QLabel*>("RecordNote");
+        QVERIFY(note);
+        QCOMPARE(note->isVisible() && note->text().contains(QCoreApplication::translate("RecordWindow", kCrowdedNote)),
+                 crowded);
+        if (crowded) {
+            const QRect over = framed.intersected(game);
+            QVERIFY2(over.width() < game.width(),
+                     qPrintable(QString("opened at %1,%2 %3x%4 over the game at %5,%6 %7x%8")
+                                    .arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())
+                                    .arg(game.x()).arg(game.y()).arg(game.width()).arg(game.height())));
+        } else QVERIFY2(!framed.intersects(game),
+                 qPrintable(QString("opened at %1,%2 %3x%4 over the game at %5,%6 %7x%8")
+                                .arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())
+                                .arg(game.x()).arg(game.y()).arg(game.width()).arg(game.height())));
+        // Beside the game, the table shows some rows, not one.
+        if (crowded) return;
+        QTableView* table = rw->table();
+        const int rows = (table->viewport()->height()) / table->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 3, qPrintable(QString("%1 rows in %2 pixels").arg(rows).arg(table->viewport()->height())));
+    }
+
+    // Every tick label and title of both charts whole, none cut short with
+    // an ellipsis.
+    void chartLabelsAreWhole()
+    {
+        // A two-slide solve, for the charts to show.
+        w->game.set_arrangement(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15});
+        BoxAnswerer no(QMessageBox::No);
+        for (int tile : {14, 15}) {
+            sys->micros += 680000;
+            w->findChild<QToolButton*>(QString("SB%1").arg(tile))->click();
+        }
+        QVERIFY(w->game.is_solved());
+        w->findChild<QAction*>("Mrecord")->trigger();
+        auto* rw = w->findChild<RecordWindow*>("RecordWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(rw));
+        QTRY_COMPARE_WITH_TIMEOUT(rw->chart()->series().size(), 3, kPatienceMs);
+        auto* tabs = rw->findChild<QTabWidget*>("RecordCharts");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            auto* view = qobject_cast<QChartView*>(tabs->currentWidget());
+            QVERIFY(view);
+            QVERIFY(!view->chart()->axes().isEmpty());
+            // The chart lays itself out when it is drawn, and again once
+            // its labels are fitted to the plot it got.
+            for (int round = 0; round < 20; ++round) {
+                view->grab();
+                QCoreApplication::processEvents();
+            }
+            QStringList texts;
+            for (QGraphicsItem* item : view->scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    text && text->isVisible() && !text->toPlainText().isEmpty())
+                    texts << text->toPlainText();
+            QVERIFY(texts.size() >= 4);  // two titles and some ticks at least
+            for (const QString& t : texts)
+                QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains("..."),
+                         qPrintable(QString("tab %1 of %2x%3: \"%4\" among %5")
+                                        .arg(tab).arg(view->width()).arg(view->height()).arg(t).arg(texts.join('|'))));
+        }
     }
 };
 
@@ -79,10 +165,24 @@ int main(int argc, char** argv)
                      .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    // The scale the game itself takes: the largest up to the one asked at
+    // which its window fits the screen.
     apply_scale(scale);
-    argv[4] = argv[0];
-    argc -= 4;
-    argv += 4;
+    // --crowded: the screen has no room beside the game at that scale.
+    int taken = 4;
+    if (argc > 5 && std::strcmp(argv[5], "--crowded") == 0) {
+        crowded = true;
+        taken = 5;
+    }
+    argv[taken] = argv[0];
+    argc -= taken;
+    argv += taken;
+    {
+        QApplication probe(argc, argv);
+        scale = scale_that_fits(scale, kDefaultBoardSize);
+    }
+    apply_scale(scale);
+    std::fprintf(stderr, "at scale %g on %dx%d\n", scale, width, height);
     QApplication app(argc, argv);
     RecordWindowSizeTest test;
     return QTest::qExec(&test, argc, argv);
