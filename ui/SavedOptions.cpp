@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <initializer_list>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Game.h"
+#include "platform/XdgFolder.h"
 #include "ui/Language.h"
 #include "solver/HandAssist.h"
 
@@ -245,19 +245,7 @@ SavedOptions::SavedOptions(const QString& path) : path_(QFile::encodeName(path))
 
 QByteArray SavedOptions::default_file()
 {
-    QByteArray base;
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !home[0]) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : "";
-        }
-        base = QByteArray(home) + "/.config";
-    }
-    return base + "/korvane/korvane.conf";
+    return QByteArray::fromStdString(xdg_folder("XDG_CONFIG_HOME", ".config") + "/korvane/korvane.conf");
 }
 
 QString SavedOptions::default_path() { return QFile::decodeName(default_file()); }
