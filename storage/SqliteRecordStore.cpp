@@ -33,12 +33,12 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/SizedBoard.h"
 #include "core/Translatable.h"
+#include "platform/XdgFolder.h"
 
 namespace {
 
@@ -306,19 +306,7 @@ std::unique_ptr<RecordStore> open_record_store(const std::string& path)
 
 std::string default_record_path()
 {
-    std::string base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !home[0]) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : "";
-        }
-        base = std::string(home) + "/.local/share";
-    }
-    return base + "/korvane/records.sqlite";
+    return xdg_folder("XDG_DATA_HOME", ".local/share") + "/korvane/records.sqlite";
 }
 
 SqliteRecordStore::SqliteRecordStore(const std::string& path) : path_(path), folder_(folder_of(path)) { open(); }
@@ -398,7 +386,7 @@ void SqliteRecordStore::open()
 
 bool SqliteRecordStore::open_writer(bool create)
 {
-    if (!connect(SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))) return false;
+    if (!connect(SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), uri_of(path_))) return false;
     if (sqlite3_db_readonly(db_, "main") == 1) {
         // SQLite falls back to reading a file it may not write.
         fail(SQLITE_READONLY);
@@ -433,14 +421,7 @@ bool SqliteRecordStore::connect_reader()
     struct stat st {};
     const bool wal = stat((path_ + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (!wal || !regular_or_missing(path_ + "-shm")) uri += "?immutable=1";
-    const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc != SQLITE_OK) {
-        fail(rc);
-        return false;
-    }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyMs);
-    return true;
+    return connect(SQLITE_OPEN_READONLY, uri);
 }
 
 bool SqliteRecordStore::has_layout(int version)
@@ -471,9 +452,9 @@ bool SqliteRecordStore::newer_layout() const
 
 SqliteRecordStore::~SqliteRecordStore() { close(); }
 
-bool SqliteRecordStore::connect(int flags)
+bool SqliteRecordStore::connect(int flags, const std::string& uri)
 {
-    const int rc = sqlite3_open_v2(uri_of(path_).c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(uri.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         return false;

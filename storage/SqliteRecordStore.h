@@ -49,7 +49,8 @@ private:
     // version has, or those every newer one keeps.
     bool has_layout(int version);
     bool newer_layout() const;
-    bool connect(int flags);
+    // Opens the database at uri (the file, with its options) with flags.
+    bool connect(int flags, const std::string& uri);
     void close();
     bool read_version(int& version);
     bool exec(const char* sql);
