@@ -6,7 +6,7 @@
 //   state mode=2 runs=1 shown=SBauto,SBhand pressed=SBauto menu=Mauto
 //         options=anim2,shuffle100,demo10,sound1,solver0,live0,uniform0,rows0,hover0
 //         size=4 board=1,2,...,0 moves=- clock=Elaps=00:00:07 sliding=0 tables=1 visible=1 window=2097158 modal=QMessageBox
-//         box=配置を貼り付けられません。\nクリップボードが応答しません。 records=3 stored=41 last=1003,2
+//         box=配置を貼り付けられません。\nクリップボードが応答しません。 records=3 ranked=2 stored=41 last=1003,2
 //         memo=自動配置モードです。
 //
 // mode: the game's mode; runs: solver worker threads in their run loop;
@@ -20,6 +20,8 @@
 // window's native id; modal: the class of the open modal window, "-" if
 // none; box: the text of an open message box, each line end written as \n
 // and each blank as _, "-" if none; records: the hand solves in the session's record;
+// ranked: the solves, stored and of this run, that count in the bests and
+// averages of the category a solve of the board on the game falls in;
 // stored: the solves kept in the record's file, "-" when none is kept; last: the
 // newest hand solve of the session, its time in milliseconds (first input to
 // the input that completed the board) and its moves, "-" when none; memo: the
