@@ -288,6 +288,10 @@ RecordWindow::RecordWindow(RecordHistory& history, Game& game, QWidget* owner)
     size_layout->addWidget(sizes_);
     kinds_ = new QComboBox(size_row_);
     kinds_->setObjectName("RecordKind");
+    // Its names are long ("100手の歩み"): the box may be narrower than the
+    // longest where the screen is small, and its list shows them whole.
+    kinds_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kinds_->setMinimumContentsLength(6);
     kind_label_ = new QLabel(size_row_);
     kind_label_->setBuddy(kinds_);
     size_layout->addWidget(kind_label_);
@@ -517,6 +521,8 @@ void RecordWindow::fill_sizes()
     for (const SolveCategory& c : offered_) kinds_->addItem(q(category_text(c)));
     const auto at = std::find(offered_.begin(), offered_.end(), history_.category());
     kinds_->setCurrentIndex(at == offered_.end() ? -1 : static_cast<int>(at - offered_.begin()));
+    // Nothing to choose: the row gives its line to the table.
+    size_row_->setVisible(sizes.size() > 1 || offered_.size() > 1);
 }
 
 namespace {
