@@ -51,12 +51,7 @@ struct History : GameFixture {
     void solve(const Board& b, double s)
     {
         game.set_arrangement(b);
-        sys.micros = 1000000;
-        hand_click(game, 14);
-        sys.micros = 1000000 + static_cast<uint64_t>(s * 1e6);
-        sys.utc = sys.utc + 60000;
-        hand_click(game, 15);
-        ASSERT_TRUE(game.is_solved());
+        slide_home(s);
     }
     // The same, its board come as how says: a deal of the game's own
     // (Uniform, Walked with its length) or put on by the player.
@@ -71,6 +66,11 @@ struct History : GameFixture {
         } else {
             record.note_dealt(how);
         }
+        slide_home(s);
+    }
+    // 14 and 15 slid home, s seconds apart: a board two slides from the goal solved.
+    void slide_home(double s)
+    {
         sys.micros = 1000000;
         hand_click(game, 14);
         sys.micros = 1000000 + static_cast<uint64_t>(s * 1e6);

@@ -141,6 +141,14 @@ class LanguageRecordTest : public QObject, FormFixture<FakePlatform> {
 
     LanguageCase home_;
 
+    // A message box on show, none when there is none.
+    static QMessageBox* shown_box()
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) return b;
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -297,13 +305,7 @@ private slots:
         QVERIFY(open_form());
         w->keep_record(open_record_store(default_record_path()));
         QMessageBox* box = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) box = b;
-                return box != nullptr;
-            },
-            kPatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return (box = shown_box()) != nullptr; }, kPatienceMs));
         QVERIFY2(box->text().contains("\nThe record file is not a database.\n"), qPrintable(box->text()));
         QVERIFY2(!box->text().contains(kJapanese), qPrintable(box->text()));
         box->close();
@@ -326,13 +328,7 @@ private slots:
         w->keep_record(open_record_store(default_record_path()));
         QVERIFY(language::set(language::kEnglish));
         QMessageBox* box = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) box = b;
-                return box != nullptr;
-            },
-            kPatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return (box = shown_box()) != nullptr; }, kPatienceMs));
         const QString english = box->text();
         QVERIFY2(english.startsWith("The record cannot be saved.\nThe record file is not a database.\n"),
                  qPrintable(english));
