@@ -33,7 +33,7 @@ const char* const kRows = "rows";
 const char* const kHover = "hover";
 const char* const kSize = "size";
 const char* const kLanguage = "lang";
-// Every key of the game, in the order they are written.
+// Every key of the game (QSettings writes them in its own order).
 const char* const kKeys[] = {kAnim, kShuffle, kUniform, kDemo, kSound, kSolver,
                              kLive, kRows,    kHover,   kSize, kLanguage};
 
